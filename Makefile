@@ -1,0 +1,40 @@
+# The two commands of the README, and a few more for developers.
+SHELL := /bin/bash
+JOBS ?= $(shell nproc)
+
+.PHONY: deps test run bench fuzz soak package format clean
+
+deps:
+	@scripts/install-deps
+
+test: deps
+	cmake --preset dev
+	cmake --build --preset dev -j $(JOBS)
+	scripts/run-tests build/dev
+
+run: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+	scripts/start-wendle build/release/src/app/wendle
+
+bench: deps
+	cmake --preset bench
+	cmake --build --preset bench -j $(JOBS)
+	scripts/run-benchmarks build/bench
+
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	@echo "fuzz targets are in build/fuzz/fuzz/; run one with its seed corpus, e.g.:"
+	@echo "  build/fuzz/fuzz/fuzz_day_file fuzz/corpus/day_file -max_total_time=600"
+
+soak: deps
+	cmake --preset dev
+	cmake --build --preset dev -j $(JOBS)
+	WENDLE_SOAK=1 scripts/run-tests build/dev -L soak
+
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf build
