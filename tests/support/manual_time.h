@@ -14,7 +14,8 @@ namespace wendle::test {
 // falls due, in the order of its due time (and of scheduling, for equal times).
 class ManualTime final : public Clock, public Scheduler {
 public:
-    explicit ManualTime(QDateTime start) : m_now(std::move(start)) {}
+    explicit ManualTime(QDateTime start)
+        : m_now(std::move(start)) {}
 
     QDateTime now() const override { return m_now; }
 

@@ -1,0 +1,7 @@
+#include "store/store.h"
+
+namespace wendle {
+
+void Store::resyncArrivalNotifications() {}
+
+} // namespace wendle

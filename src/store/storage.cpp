@@ -1,0 +1,123 @@
+#include "store/disk_io.h"
+#include "store/store.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+namespace wendle {
+
+namespace {
+const QString dataFolderName = QStringLiteral("Wendle");
+const QString formerFolderName = QStringLiteral("Plume");
+const QString dayFileName = QStringLiteral("today.json");
+const QString backupsFolderName = QStringLiteral("Backups");
+const QString backupPrefix = QStringLiteral("today-");
+constexpr qsizetype backupsKept = 7;
+} // namespace
+
+QString Store::dataFolder() const {
+    return m_services.dataRoot + u'/' + dataFolderName;
+}
+
+void Store::resolveDataFolder() {
+    const QString folder = dataFolder();
+    const QString former = m_services.dataRoot + u'/' + formerFolderName;
+    if (!m_disk->exists(folder) && m_disk->exists(former))
+        m_disk->rename(former, folder);
+    m_disk->makeDirectory(folder);
+    m_fileURL = folder + u'/' + dayFileName;
+    removeStaleTemporaryFiles();
+}
+
+// A save killed half-way leaves its temporary file behind; the day file itself is intact.
+void Store::removeStaleTemporaryFiles() {
+    const QString prefix = DiskIo::temporaryPrefix(dayFileName);
+    const auto names = m_disk->listDirectory(dataFolder());
+    if (!names)
+        return;
+    for (const QString& name : *names) {
+        if (name.startsWith(prefix))
+            m_disk->removeFile(dataFolder() + u'/' + name);
+    }
+}
+
+void Store::load() {
+    m_storedDate = todayKey();
+    const std::optional<QByteArray> bytes = m_disk->readFile(m_fileURL);
+    std::optional<DayFile> file;
+    if (bytes)
+        file = decodeDayFile(*bytes);
+    if (!file) {
+        m_items = starterTasks();
+        m_unreadableOnDisk = bytes.has_value() || m_disk->exists(m_fileURL);
+        return;
+    }
+    m_storedDate = file->date;
+    m_items = file->items;
+    m_archive = file->archive.value_or(Archive{});
+    m_tomorrow = file->tomorrow.value_or(TodoList{});
+    m_scheduled = file->scheduled.value_or(ScheduledList{});
+}
+
+// A day file that does not decode is moved aside under its own name before anything replaces
+// it, so the user's data is never overwritten unseen and backup pruning never touches it.
+bool Store::preserveUnreadableFile() {
+    if (!m_unreadableOnDisk)
+        return true;
+    if (!m_disk->exists(m_fileURL)) {
+        m_unreadableOnDisk = false;
+        return true;
+    }
+    const QString stamp = now().toString(u"yyyy-MM-ddTHH-mm-ss-zzz");
+    const QString target = dataFolder() + QStringLiteral("/today.unreadable-") + stamp + u".json";
+    if (!m_disk->rename(m_fileURL, target))
+        return false;
+    m_unreadableOnDisk = false;
+    return true;
+}
+
+bool Store::save() {
+    if (m_loading)
+        return true;
+    DayFile file;
+    file.version = 1;
+    file.date = m_storedDate;
+    file.items = m_items;
+    file.archive = m_archive;
+    file.tomorrow = m_tomorrow;
+    file.scheduled = m_scheduled;
+    const QByteArray bytes = m_encoder.encode(file);
+    m_lastSaveFailed = !(preserveUnreadableFile() && m_disk->writeFileAtomically(m_fileURL, bytes));
+    return !m_lastSaveFailed;
+}
+
+bool Store::retryFailedSave() {
+    if (!m_lastSaveFailed)
+        return true;
+    return save();
+}
+
+void Store::backupIfNeeded(const DayKey& stamp) {
+    const QString folder = dataFolder() + u'/' + backupsFolderName;
+    m_disk->makeDirectory(folder);
+    const QString target = folder + u'/' + backupPrefix + stamp + u".json";
+    if (m_disk->exists(target) || !m_disk->exists(m_fileURL))
+        return;
+    if (const auto bytes = m_disk->readFile(m_fileURL))
+        m_disk->writeFileAtomically(target, *bytes);
+
+    auto names = m_disk->listDirectory(folder);
+    if (!names)
+        return;
+    QStringList backups;
+    for (const QString& name : std::as_const(*names)) {
+        if (name.startsWith(backupPrefix))
+            backups.append(name);
+    }
+    std::sort(backups.begin(), backups.end());
+    for (qsizetype i = 0; i + backupsKept < backups.size(); ++i)
+        m_disk->removeFile(folder + u'/' + backups[i]);
+}
+
+} // namespace wendle

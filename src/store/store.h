@@ -1,0 +1,172 @@
+#pragma once
+
+#include "model/day_file_codec.h"
+#include "model/todo_item.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QSet>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace wendle {
+
+class Clock;
+class DiskIo;
+class NotificationCenter;
+class Scheduler;
+
+// What the store needs from the world around it. Everything is passed in, so that tests run the
+// store on a temporary folder with a manual clock.
+struct StoreServices {
+    QString dataRoot; // the per-user data directory; the data folder is its "Wendle"
+    Clock* clock = nullptr;
+    Scheduler* scheduler = nullptr;
+    std::function<void()> beep;         // the alert sound; may be empty
+    std::function<bool()> reduceMotion; // the desktop asks for less animation; may be empty
+    NotificationCenter* notifications = nullptr;
+    std::shared_ptr<DiskIo> disk; // null: the real file system
+};
+
+struct ParsedEntry {
+    TodoItem item;
+    std::optional<DayKey> sendDate;
+};
+
+// The one owner of all task state. Every assignment of one of the four lists runs the same
+// change protocol: an undo snapshot, the new value stored and announced, a save of the whole
+// day file, then the follow-up of that list.
+class Store : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Store(StoreServices services, QObject* parent = nullptr);
+    ~Store() override;
+
+    const TodoList& items() const { return m_items; }
+    const Archive& archive() const { return m_archive; }
+    const TodoList& tomorrow() const { return m_tomorrow; }
+    const ScheduledList& scheduled() const { return m_scheduled; }
+    const QSet<TaskId>& sweepingIDs() const { return m_sweepingIDs; }
+
+    void setItems(TodoList items);
+    void setArchive(Archive archive);
+    void setTomorrow(TodoList tomorrow);
+    void setScheduled(ScheduledList scheduled);
+
+    const DayKey& storedDate() const { return m_storedDate; }
+    const QString& fileURL() const { return m_fileURL; }
+    QString dataFolder() const;
+
+    // Whether the most recent save did not reach the disk; the quit path retries it once.
+    bool lastSaveFailed() const { return m_lastSaveFailed; }
+    bool retryFailedSave();
+
+    void undo();
+    void redo();
+    int undoCount() const { return int(m_undoStack.size()); }
+    int redoCount() const { return int(m_redoStack.size()); }
+
+    static TodoList starterTasks();
+
+    // The present moment and the day it belongs to, from the injected clock.
+    QDateTime now() const;
+    DayKey todayKey() const;
+    bool isWeekendToday() const;
+
+    // Day rollover.
+    void rolloverIfNeeded();
+
+    // Arrival notifications.
+    void resyncArrivalNotifications();
+
+    // Entry syntax.
+    static std::optional<ParsedEntry> parseEntry(const QString& line, const QDateTime& now);
+    void addLines(const QString& text, bool toTomorrow);
+
+    // Today's list.
+    void setDone(const QList<TaskId>& ids, bool done);
+    void setHighlight(const QList<TaskId>& ids, bool highlighted);
+    void removeMany(const QList<TaskId>& ids);
+    void tomorrowMany(const QList<TaskId>& ids);
+    void togglePinTop(const TaskId& id);
+    void moveItem(const TaskId& id, const TaskId& before);
+    void moveToEnd(const TaskId& id);
+    void moveBy(const TaskId& id, int offset);
+    QString dayAsText() const;
+
+    // Archive and scheduled tasks.
+    QList<TaskId> archivedIDsInOrder(const QString& query) const;
+    void removeArchived(const QSet<TaskId>& ids);
+    void bringBackMany(const QSet<TaskId>& ids);
+    void sendToDay(const TodoItem& item, const DayKey& day);
+    void removeScheduled(const TaskId& id);
+    void editScheduled(const TaskId& id, const QString& text);
+    std::optional<int> addScheduledNote(const TaskId& id);
+    void editScheduledNote(const TaskId& id, int index, const QString& text);
+    void bringForward(const TaskId& id);
+
+Q_SIGNALS:
+    void itemsChanged();
+    void archiveChanged();
+    void tomorrowChanged();
+    void scheduledChanged();
+    void sweepingIDsChanged();
+
+private:
+    struct Snapshot {
+        TodoList items;
+        Archive archive;
+        TodoList tomorrow;
+        ScheduledList scheduled;
+    };
+
+    // Construction and storage.
+    void resolveDataFolder();
+    void load();
+    void removeStaleTemporaryFiles();
+    bool save();
+    bool preserveUnreadableFile();
+    void backupIfNeeded(const DayKey& stamp);
+
+    // Undo.
+    void pushUndo();
+    Snapshot snapshot() const;
+    void restore(const Snapshot& snapshot);
+
+    // Completion sweep.
+    void scheduleCompletedSweep();
+    void sweepFirstPhase(const TaskId& id);
+    void sweepSecondPhase(const TaskId& id);
+    void sweepCompleted(const TaskId& id);
+    void addToTodayArchive(const ArchivedItem& entry);
+    void setSweepingIDs(QSet<TaskId> ids);
+
+    // Entry syntax.
+    void commit(TodoItem item, std::optional<DayKey> sendDate, bool toTomorrow);
+
+    StoreServices m_services;
+    std::shared_ptr<DiskIo> m_disk;
+
+    TodoList m_items;
+    Archive m_archive;
+    TodoList m_tomorrow;
+    ScheduledList m_scheduled;
+    DayKey m_storedDate;
+    bool m_loading = false;
+    QString m_fileURL;
+    QSet<TaskId> m_pendingArchive;
+    QSet<TaskId> m_sweepingIDs;
+    QList<Snapshot> m_undoStack;
+    QList<Snapshot> m_redoStack;
+    bool m_suppressUndo = false;
+    std::optional<QDateTime> m_lastSnapshotAt;
+
+    DayFileEncoder m_encoder;
+    bool m_lastSaveFailed = false;
+    bool m_unreadableOnDisk = false; // the day file on disk failed to decode and is not kept yet
+};
+
+} // namespace wendle
