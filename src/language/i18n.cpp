@@ -1,18 +1,156 @@
 #include "language/i18n.h"
 
+#include "language/keys.h"
+
+#include <QLocale>
+#include <QTranslator>
+
+#include <array>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
 namespace wendle {
 
 namespace {
+
 QString& currentLang() {
-    static QString lang = QStringLiteral("en");
+    static QString lang = u"en"_s;
     return lang;
 }
+
+struct Language {
+    QStringView code;
+    QStringView locale;
+};
+
+constexpr std::array<Language, 11> translatedLanguages = {{
+    {u"es", u"es_ES"},
+    {u"de", u"de_DE"},
+    {u"fr", u"fr_FR"},
+    {u"it", u"it_IT"},
+    {u"nl", u"nl_NL"},
+    {u"pt", u"pt_BR"},
+    {u"id", u"id_ID"},
+    {u"ja", u"ja_JP"},
+    {u"ko", u"ko_KR"},
+    {u"zh-Hans", u"zh_CN"},
+    {u"zh-Hant", u"zh_TW"},
+}};
+
+I18n::Table loadTable(QStringView code) {
+    QString file = u":/i18n/wendle_"_s + code.toString();
+    file.replace(u'-', u'_');
+    I18n::Table table;
+    QTranslator translator;
+    if (!translator.load(file + u".qm"_s))
+        return table;
+    for (const char* key : translationKeys()) {
+        const QString text = translator.translate(translationContext, key);
+        if (!text.isEmpty())
+            table.insert(QString::fromUtf8(key), text);
+    }
+    return table;
+}
+
+QHash<QString, I18n::Table> loadTables() {
+    QHash<QString, I18n::Table> tables;
+    for (const Language& language : translatedLanguages)
+        tables.insert(language.code.toString(), loadTable(language.code));
+    return tables;
+}
+
 } // namespace
 
-QString I18n::lang() { return currentLang(); }
+QString I18n::lang() {
+    return currentLang();
+}
 
-void I18n::setLang(const QString& code) { currentLang() = code; }
+void I18n::setLang(const QString& code) {
+    currentLang() = code;
+}
 
-QString I18n::t(const QString& key) { return key; }
+QString I18n::resolve(const QString& preference) {
+    return resolve(preference, QLocale::system().uiLanguages());
+}
+
+QString I18n::resolve(const QString& preference, const QStringList& preferredLanguages) {
+    if (preference != u"system")
+        return preference;
+    const QString first = preferredLanguages.isEmpty() ? u"en"_s : preferredLanguages.first();
+    static constexpr std::array<std::pair<QStringView, QStringView>, 13> prefixes = {{
+        {u"es", u"es"},
+        {u"de", u"de"},
+        {u"fr", u"fr"},
+        {u"it", u"it"},
+        {u"nl", u"nl"},
+        {u"pt", u"pt"},
+        {u"id", u"id"},
+        {u"ja", u"ja"},
+        {u"ko", u"ko"},
+        {u"zh-Hant", u"zh-Hant"},
+        {u"zh-TW", u"zh-Hant"},
+        {u"zh-HK", u"zh-Hant"},
+        {u"zh", u"zh-Hans"},
+    }};
+    for (const auto& [prefix, code] : prefixes) {
+        if (first.startsWith(prefix))
+            return code.toString();
+    }
+    return u"en"_s;
+}
+
+QString I18n::locale() {
+    const QString code = lang();
+    for (const Language& language : translatedLanguages) {
+        if (language.code == code)
+            return language.locale.toString();
+    }
+    return u"en_GB"_s;
+}
+
+QString I18n::t(const QString& key) {
+    const QString code = lang();
+    if (code == u"en")
+        return key;
+    const auto table = tables().constFind(code);
+    if (table == tables().constEnd())
+        return key;
+    return table->value(key, key);
+}
+
+QString I18n::tasksCount(int count) {
+    struct Words {
+        QStringView code;
+        QStringView one;
+        QStringView other;
+    };
+    // An empty singular means the count is always written with the other word.
+    static constexpr std::array<Words, 11> words = {{
+        {u"ja", u"", u"件"},
+        {u"ko", u"", u"개"},
+        {u"zh-Hans", u"", u"项"},
+        {u"zh-Hant", u"", u"項"},
+        {u"es", u" tarea", u" tareas"},
+        {u"de", u" Aufgabe", u" Aufgaben"},
+        {u"fr", u" tâche", u" tâches"},
+        {u"it", u" attività", u" attività"},
+        {u"nl", u" taak", u" taken"},
+        {u"pt", u" tarefa", u" tarefas"},
+        {u"id", u"", u" tugas"},
+    }};
+    const QString number = QString::number(count);
+    const QString code = lang();
+    for (const Words& w : words) {
+        if (w.code == code)
+            return number + (count == 1 && !w.one.isEmpty() ? w.one : w.other);
+    }
+    return number + (count == 1 ? u" task"_s : u" tasks"_s);
+}
+
+const QHash<QString, I18n::Table>& I18n::tables() {
+    static const QHash<QString, Table> tables = loadTables();
+    return tables;
+}
 
 } // namespace wendle

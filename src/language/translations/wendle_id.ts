@@ -1,0 +1,492 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="id_ID" sourcelanguage="en_GB">
+<context>
+    <name>Wendle</name>
+    <message>
+        <location filename="../keys.cpp" line="10"/>
+        <source>Add a task</source>
+        <translation>Tambah tugas</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="11"/>
+        <source>all done</source>
+        <translation>semua selesai</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="12"/>
+        <source>Archive</source>
+        <translation>Arsip</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="13"/>
+        <source>tomorrow</source>
+        <translation>besok</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="14"/>
+        <source>Tick</source>
+        <translation>Centang</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="15"/>
+        <source>Untick</source>
+        <translation>Hapus centang</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="16"/>
+        <source>Add note</source>
+        <translation>Tambah catatan</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="17"/>
+        <source>Edit note</source>
+        <translation>Edit catatan</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="18"/>
+        <source>Highlight</source>
+        <translation>Sorot</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="19"/>
+        <source>Remove highlight</source>
+        <translation>Hapus sorotan</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="20"/>
+        <source>Pin to top</source>
+        <translation>Sematkan di atas</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="21"/>
+        <source>Unpin</source>
+        <translation>Lepas sematan</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="22"/>
+        <source>Move to tomorrow</source>
+        <translation>Pindah ke besok</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="23"/>
+        <source>Move to today</source>
+        <translation>Pindah ke hari ini</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="24"/>
+        <source>Repeat</source>
+        <translation>Ulangi</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="25"/>
+        <source>No repeat</source>
+        <translation>Jangan ulangi</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="26"/>
+        <source>Every day</source>
+        <translation>Setiap hari</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="27"/>
+        <source>Weekdays only</source>
+        <translation>Hanya hari kerja</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="28"/>
+        <source>Delete</source>
+        <translation>Hapus</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="29"/>
+        <source>Bring back to today</source>
+        <translation>Kembalikan ke hari ini</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="30"/>
+        <source>Past days will collect here at midnight.</source>
+        <translation>Hari-hari lalu akan terkumpul di sini tengah malam.</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="31"/>
+        <source>Yesterday</source>
+        <translation>Kemarin</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="32"/>
+        <source>M–F</source>
+        <translation>Sen–Jum</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="33"/>
+        <source>Repeats every day</source>
+        <translation>Berulang setiap hari</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="34"/>
+        <source>Repeats Mon–Fri</source>
+        <translation>Berulang Sen–Jum</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="35"/>
+        <source>Past days</source>
+        <translation>Hari lalu</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="36"/>
+        <source>Back to today</source>
+        <translation>Kembali ke hari ini</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="37"/>
+        <source>Double-click to collapse</source>
+        <translation>Klik dua kali untuk menciutkan</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="38"/>
+        <source>Quit Wendle</source>
+        <translation>Keluar dari Wendle</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="39"/>
+        <source>File</source>
+        <translation>Berkas</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="40"/>
+        <source>New Task</source>
+        <translation>Tugas Baru</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="41"/>
+        <source>Copy Day as Text</source>
+        <translation>Salin Hari sebagai Teks</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="42"/>
+        <source>Paste Clipboard as Tasks</source>
+        <translation>Tempel Papan Klip sebagai Tugas</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="43"/>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="44"/>
+        <source>Undo</source>
+        <translation>Urungkan</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="45"/>
+        <source>Redo</source>
+        <translation>Kerjakan Ulang</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="46"/>
+        <source>Cut</source>
+        <translation>Potong</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="47"/>
+        <source>Copy</source>
+        <translation>Salin</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="48"/>
+        <source>Paste</source>
+        <translation>Tempel</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="49"/>
+        <source>Select All</source>
+        <translation>Pilih Semua</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="50"/>
+        <source>View</source>
+        <translation>Tampilan</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="51"/>
+        <source>System</source>
+        <translation>Sistem</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="52"/>
+        <source>Light</source>
+        <translation>Terang</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="53"/>
+        <source>Dark</source>
+        <translation>Gelap</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="54"/>
+        <source>Font</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="55"/>
+        <source>Serif</source>
+        <translation>Serif</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="56"/>
+        <source>Rounded</source>
+        <translation>Bulat</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="57"/>
+        <source>Text Size</source>
+        <translation>Ukuran Teks</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="58"/>
+        <source>Small</source>
+        <translation>Kecil</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="59"/>
+        <source>Medium</source>
+        <translation>Sedang</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="60"/>
+        <source>Large</source>
+        <translation>Besar</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="61"/>
+        <source>Window</source>
+        <translation>Jendela</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="62"/>
+        <source>Minimise</source>
+        <translation>Minimalkan</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="63"/>
+        <source>Compact</source>
+        <translation>Ringkas</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="64"/>
+        <source>Regular</source>
+        <translation>Biasa</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="65"/>
+        <source>Mega</source>
+        <translation>Mega</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="66"/>
+        <source>Language</source>
+        <translation>Bahasa</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="67"/>
+        <source>Paper</source>
+        <translation>Kertas</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="68"/>
+        <source>Warm</source>
+        <translation>Hangat</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="69"/>
+        <source>White</source>
+        <translation>Putih</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="70"/>
+        <source>Margin</source>
+        <translation>Margin</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="71"/>
+        <source>Reset to Defaults</source>
+        <translation>Setel Ulang ke Default</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="72"/>
+        <source>Adding tasks</source>
+        <translation>Menambah tugas</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="73"/>
+        <source>About Wendle</source>
+        <translation>Tentang Wendle</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="74"/>
+        <source>Check for Updates…</source>
+        <translation>Periksa Pembaruan…</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="75"/>
+        <source>Send Feedback</source>
+        <translation>Kirim Masukan</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="76"/>
+        <source>Indent for a note</source>
+        <translation>Indentasi untuk catatan</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="77"/>
+        <source>Send to a day</source>
+        <translation>Kirim ke suatu hari</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="78"/>
+        <source>Arrive pinned</source>
+        <translation>Tiba tersemat</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="79"/>
+        <source>Pick a date</source>
+        <translation>Pilih tanggal</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="80"/>
+        <source>Future days</source>
+        <translation>Hari mendatang</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="81"/>
+        <source>On your list today.</source>
+        <translation>Ada di daftarmu hari ini.</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="82"/>
+        <source>Send</source>
+        <translation>Kirim</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="83"/>
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="84"/>
+        <source>Notes &amp; markers</source>
+        <translation>Catatan &amp; penanda</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="85"/>
+        <source>Working the list</source>
+        <translation>Mengelola daftar</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="86"/>
+        <source>Standard</source>
+        <translation>Standar</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="87"/>
+        <source>Narrow</source>
+        <translation>Sempit</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="88"/>
+        <source>Flush</source>
+        <translation>Rapat</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="89"/>
+        <source>Search archive</source>
+        <translation>Cari arsip</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="90"/>
+        <source>No matches</source>
+        <translation>Tidak ada hasil</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="91"/>
+        <source>Today</source>
+        <translation>Hari ini</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="92"/>
+        <source>Start at Login</source>
+        <translation>Buka saat Masuk</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="93"/>
+        <source>Tick this task to see it filed away</source>
+        <translation>Centang tugas ini untuk melihatnya diarsipkan</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="94"/>
+        <source>Drag me to the top</source>
+        <translation>Seret aku ke atas</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="95"/>
+        <source>Double-click a task to edit it</source>
+        <translation>Klik dua kali tugas untuk mengeditnya</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="96"/>
+        <source>Right-click a task for everything else</source>
+        <translation>Klik kanan tugas untuk hal lainnya</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="97"/>
+        <source>Notes sit underneath — try typing: milk // eggs // bread</source>
+        <translation>Catatan ada di bawahnya — coba ketik: susu // telur // roti</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="98"/>
+        <source>Help</source>
+        <translation>Bantuan</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="99"/>
+        <source>Shortcuts</source>
+        <translation>Pintasan</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="100"/>
+        <source>New line</source>
+        <translation>Baris baru</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="101"/>
+        <source>Another note</source>
+        <translation>Catatan lain</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="102"/>
+        <source>Quick add from anywhere</source>
+        <translation>Tambah cepat dari mana saja</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="103"/>
+        <source>Walk the notes</source>
+        <translation>Telusuri catatan</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="104"/>
+        <source>Move task</source>
+        <translation>Pindahkan tugas</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="105"/>
+        <source>Space</source>
+        <translation>Spasi</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="106"/>
+        <source>Return adds · Shift+Return for another line · Alt+Return for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
+        <translation>Return menambah · Shift+Return baris baru · Alt+Return untuk besok · &quot;tugas // catatan&quot; menambah catatan · ! menyematkan, * mengulang, *w hari kerja</translation>
+    </message>
+</context>
+</TS>

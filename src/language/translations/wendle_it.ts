@@ -1,0 +1,492 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT" sourcelanguage="en_GB">
+<context>
+    <name>Wendle</name>
+    <message>
+        <location filename="../keys.cpp" line="10"/>
+        <source>Add a task</source>
+        <translation>Aggiungi un&apos;attività</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="11"/>
+        <source>all done</source>
+        <translation>tutto fatto</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="12"/>
+        <source>Archive</source>
+        <translation>Archivio</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="13"/>
+        <source>tomorrow</source>
+        <translation>domani</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="14"/>
+        <source>Tick</source>
+        <translation>Spunta</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="15"/>
+        <source>Untick</source>
+        <translation>Togli spunta</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="16"/>
+        <source>Add note</source>
+        <translation>Aggiungi nota</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="17"/>
+        <source>Edit note</source>
+        <translation>Modifica nota</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="18"/>
+        <source>Highlight</source>
+        <translation>Evidenzia</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="19"/>
+        <source>Remove highlight</source>
+        <translation>Togli evidenziazione</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="20"/>
+        <source>Pin to top</source>
+        <translation>Fissa in cima</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="21"/>
+        <source>Unpin</source>
+        <translation>Non fissare</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="22"/>
+        <source>Move to tomorrow</source>
+        <translation>Sposta a domani</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="23"/>
+        <source>Move to today</source>
+        <translation>Sposta a oggi</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="24"/>
+        <source>Repeat</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="25"/>
+        <source>No repeat</source>
+        <translation>Non ripetere</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="26"/>
+        <source>Every day</source>
+        <translation>Ogni giorno</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="27"/>
+        <source>Weekdays only</source>
+        <translation>Solo giorni feriali</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="28"/>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="29"/>
+        <source>Bring back to today</source>
+        <translation>Riporta a oggi</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="30"/>
+        <source>Past days will collect here at midnight.</source>
+        <translation>I giorni passati si raccoglieranno qui a mezzanotte.</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="31"/>
+        <source>Yesterday</source>
+        <translation>Ieri</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="32"/>
+        <source>M–F</source>
+        <translation>Lun–Ven</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="33"/>
+        <source>Repeats every day</source>
+        <translation>Si ripete ogni giorno</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="34"/>
+        <source>Repeats Mon–Fri</source>
+        <translation>Si ripete lun–ven</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="35"/>
+        <source>Past days</source>
+        <translation>Giorni passati</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="36"/>
+        <source>Back to today</source>
+        <translation>Torna a oggi</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="37"/>
+        <source>Double-click to collapse</source>
+        <translation>Doppio clic per comprimere</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="38"/>
+        <source>Quit Wendle</source>
+        <translation>Esci da Wendle</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="39"/>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="40"/>
+        <source>New Task</source>
+        <translation>Nuova attività</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="41"/>
+        <source>Copy Day as Text</source>
+        <translation>Copia giorno come testo</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="42"/>
+        <source>Paste Clipboard as Tasks</source>
+        <translation>Incolla appunti come attività</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="43"/>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="44"/>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="45"/>
+        <source>Redo</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="46"/>
+        <source>Cut</source>
+        <translation>Taglia</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="47"/>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="48"/>
+        <source>Paste</source>
+        <translation>Incolla</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="49"/>
+        <source>Select All</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="50"/>
+        <source>View</source>
+        <translation>Vista</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="51"/>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="52"/>
+        <source>Light</source>
+        <translation>Chiaro</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="53"/>
+        <source>Dark</source>
+        <translation>Scuro</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="54"/>
+        <source>Font</source>
+        <translation>Carattere</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="55"/>
+        <source>Serif</source>
+        <translation>Con grazie</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="56"/>
+        <source>Rounded</source>
+        <translation>Arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="57"/>
+        <source>Text Size</source>
+        <translation>Dimensione testo</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="58"/>
+        <source>Small</source>
+        <translation>Piccolo</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="59"/>
+        <source>Medium</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="60"/>
+        <source>Large</source>
+        <translation>Grande</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="61"/>
+        <source>Window</source>
+        <translation>Finestra</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="62"/>
+        <source>Minimise</source>
+        <translation>Riduci a icona</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="63"/>
+        <source>Compact</source>
+        <translation>Compatta</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="64"/>
+        <source>Regular</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="65"/>
+        <source>Mega</source>
+        <translation>Mega</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="66"/>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="67"/>
+        <source>Paper</source>
+        <translation>Carta</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="68"/>
+        <source>Warm</source>
+        <translation>Calda</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="69"/>
+        <source>White</source>
+        <translation>Bianca</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="70"/>
+        <source>Margin</source>
+        <translation>Margine</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="71"/>
+        <source>Reset to Defaults</source>
+        <translation>Ripristina predefiniti</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="72"/>
+        <source>Adding tasks</source>
+        <translation>Aggiungere attività</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="73"/>
+        <source>About Wendle</source>
+        <translation>Informazioni su Wendle</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="74"/>
+        <source>Check for Updates…</source>
+        <translation>Controlla aggiornamenti…</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="75"/>
+        <source>Send Feedback</source>
+        <translation>Invia feedback</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="76"/>
+        <source>Indent for a note</source>
+        <translation>Rientro per una nota</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="77"/>
+        <source>Send to a day</source>
+        <translation>Invia a un giorno</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="78"/>
+        <source>Arrive pinned</source>
+        <translation>Arriva fissata</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="79"/>
+        <source>Pick a date</source>
+        <translation>Scegli una data</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="80"/>
+        <source>Future days</source>
+        <translation>Giorni futuri</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="81"/>
+        <source>On your list today.</source>
+        <translation>Nella tua lista di oggi.</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="82"/>
+        <source>Send</source>
+        <translation>Invia</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="83"/>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="84"/>
+        <source>Notes &amp; markers</source>
+        <translation>Note e marcatori</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="85"/>
+        <source>Working the list</source>
+        <translation>Usare la lista</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="86"/>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="87"/>
+        <source>Narrow</source>
+        <translation>Stretto</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="88"/>
+        <source>Flush</source>
+        <translation>A filo</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="89"/>
+        <source>Search archive</source>
+        <translation>Cerca nell&apos;archivio</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="90"/>
+        <source>No matches</source>
+        <translation>Nessun risultato</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="91"/>
+        <source>Today</source>
+        <translation>Oggi</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="92"/>
+        <source>Start at Login</source>
+        <translation>Apri al login</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="93"/>
+        <source>Tick this task to see it filed away</source>
+        <translation>Spunta questa attività per vederla archiviata</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="94"/>
+        <source>Drag me to the top</source>
+        <translation>Trascinami in cima</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="95"/>
+        <source>Double-click a task to edit it</source>
+        <translation>Doppio clic su un&apos;attività per modificarla</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="96"/>
+        <source>Right-click a task for everything else</source>
+        <translation>Clic destro su un&apos;attività per tutto il resto</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="97"/>
+        <source>Notes sit underneath — try typing: milk // eggs // bread</source>
+        <translation>Le note stanno sotto — prova a scrivere: latte // uova // pane</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="98"/>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="99"/>
+        <source>Shortcuts</source>
+        <translation>Scorciatoie</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="100"/>
+        <source>New line</source>
+        <translation>Nuova riga</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="101"/>
+        <source>Another note</source>
+        <translation>Un&apos;altra nota</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="102"/>
+        <source>Quick add from anywhere</source>
+        <translation>Aggiunta rapida ovunque</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="103"/>
+        <source>Walk the notes</source>
+        <translation>Scorri le note</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="104"/>
+        <source>Move task</source>
+        <translation>Sposta attività</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="105"/>
+        <source>Space</source>
+        <translation>Spazio</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="106"/>
+        <source>Return adds · Shift+Return for another line · Alt+Return for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
+        <translation>Invio aggiunge · Shift+Invio un&apos;altra riga · Alt+Invio per domani · &quot;attività // nota&quot; allega una nota · ! fissa, * ripete, *w lun–ven</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,492 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko_KR" sourcelanguage="en_GB">
+<context>
+    <name>Wendle</name>
+    <message>
+        <location filename="../keys.cpp" line="10"/>
+        <source>Add a task</source>
+        <translation>할 일 추가</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="11"/>
+        <source>all done</source>
+        <translation>모두 완료</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="12"/>
+        <source>Archive</source>
+        <translation>보관함</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="13"/>
+        <source>tomorrow</source>
+        <translation>내일</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="14"/>
+        <source>Tick</source>
+        <translation>완료 표시</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="15"/>
+        <source>Untick</source>
+        <translation>완료 해제</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="16"/>
+        <source>Add note</source>
+        <translation>메모 추가</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="17"/>
+        <source>Edit note</source>
+        <translation>메모 편집</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="18"/>
+        <source>Highlight</source>
+        <translation>강조</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="19"/>
+        <source>Remove highlight</source>
+        <translation>강조 해제</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="20"/>
+        <source>Pin to top</source>
+        <translation>맨 위에 고정</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="21"/>
+        <source>Unpin</source>
+        <translation>고정 해제</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="22"/>
+        <source>Move to tomorrow</source>
+        <translation>내일로 이동</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="23"/>
+        <source>Move to today</source>
+        <translation>오늘로 이동</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="24"/>
+        <source>Repeat</source>
+        <translation>반복</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="25"/>
+        <source>No repeat</source>
+        <translation>반복 안 함</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="26"/>
+        <source>Every day</source>
+        <translation>매일</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="27"/>
+        <source>Weekdays only</source>
+        <translation>평일만</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="28"/>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="29"/>
+        <source>Bring back to today</source>
+        <translation>오늘로 되돌리기</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="30"/>
+        <source>Past days will collect here at midnight.</source>
+        <translation>지난 날은 자정에 여기로 모입니다.</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="31"/>
+        <source>Yesterday</source>
+        <translation>어제</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="32"/>
+        <source>M–F</source>
+        <translation>월–금</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="33"/>
+        <source>Repeats every day</source>
+        <translation>매일 반복</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="34"/>
+        <source>Repeats Mon–Fri</source>
+        <translation>월–금 반복</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="35"/>
+        <source>Past days</source>
+        <translation>지난 날</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="36"/>
+        <source>Back to today</source>
+        <translation>오늘로 돌아가기</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="37"/>
+        <source>Double-click to collapse</source>
+        <translation>이중 클릭하여 접기</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="38"/>
+        <source>Quit Wendle</source>
+        <translation>Wendle 종료</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="39"/>
+        <source>File</source>
+        <translation>파일</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="40"/>
+        <source>New Task</source>
+        <translation>새로운 할 일</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="41"/>
+        <source>Copy Day as Text</source>
+        <translation>하루를 텍스트로 복사</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="42"/>
+        <source>Paste Clipboard as Tasks</source>
+        <translation>클립보드를 할 일로 붙여넣기</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="43"/>
+        <source>Edit</source>
+        <translation>편집</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="44"/>
+        <source>Undo</source>
+        <translation>실행 취소</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="45"/>
+        <source>Redo</source>
+        <translation>다시 실행</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="46"/>
+        <source>Cut</source>
+        <translation>오려두기</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="47"/>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="48"/>
+        <source>Paste</source>
+        <translation>붙여넣기</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="49"/>
+        <source>Select All</source>
+        <translation>모두 선택</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="50"/>
+        <source>View</source>
+        <translation>보기</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="51"/>
+        <source>System</source>
+        <translation>시스템</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="52"/>
+        <source>Light</source>
+        <translation>밝게</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="53"/>
+        <source>Dark</source>
+        <translation>어둡게</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="54"/>
+        <source>Font</source>
+        <translation>서체</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="55"/>
+        <source>Serif</source>
+        <translation>세리프</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="56"/>
+        <source>Rounded</source>
+        <translation>라운드</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="57"/>
+        <source>Text Size</source>
+        <translation>텍스트 크기</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="58"/>
+        <source>Small</source>
+        <translation>작게</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="59"/>
+        <source>Medium</source>
+        <translation>중간</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="60"/>
+        <source>Large</source>
+        <translation>크게</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="61"/>
+        <source>Window</source>
+        <translation>윈도우</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="62"/>
+        <source>Minimise</source>
+        <translation>최소화</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="63"/>
+        <source>Compact</source>
+        <translation>컴팩트</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="64"/>
+        <source>Regular</source>
+        <translation>보통</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="65"/>
+        <source>Mega</source>
+        <translation>메가</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="66"/>
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="67"/>
+        <source>Paper</source>
+        <translation>종이</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="68"/>
+        <source>Warm</source>
+        <translation>따뜻한 색</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="69"/>
+        <source>White</source>
+        <translation>흰색</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="70"/>
+        <source>Margin</source>
+        <translation>여백</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="71"/>
+        <source>Reset to Defaults</source>
+        <translation>기본값으로 재설정</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="72"/>
+        <source>Adding tasks</source>
+        <translation>할 일 추가하기</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="73"/>
+        <source>About Wendle</source>
+        <translation>Wendle에 관하여</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="74"/>
+        <source>Check for Updates…</source>
+        <translation>업데이트 확인…</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="75"/>
+        <source>Send Feedback</source>
+        <translation>피드백 보내기</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="76"/>
+        <source>Indent for a note</source>
+        <translation>들여쓰기로 메모</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="77"/>
+        <source>Send to a day</source>
+        <translation>다른 날로 보내기</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="78"/>
+        <source>Arrive pinned</source>
+        <translation>고정된 채 도착</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="79"/>
+        <source>Pick a date</source>
+        <translation>날짜 선택</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="80"/>
+        <source>Future days</source>
+        <translation>앞으로의 날</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="81"/>
+        <source>On your list today.</source>
+        <translation>오늘 목록에 있습니다.</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="82"/>
+        <source>Send</source>
+        <translation>보내기</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="83"/>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="84"/>
+        <source>Notes &amp; markers</source>
+        <translation>메모와 표시</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="85"/>
+        <source>Working the list</source>
+        <translation>목록 다루기</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="86"/>
+        <source>Standard</source>
+        <translation>표준</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="87"/>
+        <source>Narrow</source>
+        <translation>좁게</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="88"/>
+        <source>Flush</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="89"/>
+        <source>Search archive</source>
+        <translation>보관함 검색</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="90"/>
+        <source>No matches</source>
+        <translation>일치 항목 없음</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="91"/>
+        <source>Today</source>
+        <translation>오늘</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="92"/>
+        <source>Start at Login</source>
+        <translation>로그인 시 시작</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="93"/>
+        <source>Tick this task to see it filed away</source>
+        <translation>이 할 일을 완료하면 보관됩니다</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="94"/>
+        <source>Drag me to the top</source>
+        <translation>저를 맨 위로 끌어 보세요</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="95"/>
+        <source>Double-click a task to edit it</source>
+        <translation>할 일을 이중 클릭하여 편집</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="96"/>
+        <source>Right-click a task for everything else</source>
+        <translation>오른쪽 클릭으로 다른 기능 보기</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="97"/>
+        <source>Notes sit underneath — try typing: milk // eggs // bread</source>
+        <translation>메모는 아래에 붙습니다 — 입력해 보세요: 우유 // 달걀 // 빵</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="98"/>
+        <source>Help</source>
+        <translation>도움말</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="99"/>
+        <source>Shortcuts</source>
+        <translation>단축키</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="100"/>
+        <source>New line</source>
+        <translation>새 줄</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="101"/>
+        <source>Another note</source>
+        <translation>메모 하나 더</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="102"/>
+        <source>Quick add from anywhere</source>
+        <translation>어디서나 빠르게 추가</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="103"/>
+        <source>Walk the notes</source>
+        <translation>메모 사이 이동</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="104"/>
+        <source>Move task</source>
+        <translation>할 일 이동</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="105"/>
+        <source>Space</source>
+        <translation>스페이스</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="106"/>
+        <source>Return adds · Shift+Return for another line · Alt+Return for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
+        <translation>Return으로 추가 · Shift+Return 줄바꿈 · Alt+Return 내일로 · &quot;할 일 // 메모&quot;로 메모 추가 · !은 고정, *는 매일, *w는 평일</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,492 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL" sourcelanguage="en_GB">
+<context>
+    <name>Wendle</name>
+    <message>
+        <location filename="../keys.cpp" line="10"/>
+        <source>Add a task</source>
+        <translation>Taak toevoegen</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="11"/>
+        <source>all done</source>
+        <translation>alles klaar</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="12"/>
+        <source>Archive</source>
+        <translation>Archief</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="13"/>
+        <source>tomorrow</source>
+        <translation>morgen</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="14"/>
+        <source>Tick</source>
+        <translation>Afvinken</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="15"/>
+        <source>Untick</source>
+        <translation>Vinkje weghalen</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="16"/>
+        <source>Add note</source>
+        <translation>Notitie toevoegen</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="17"/>
+        <source>Edit note</source>
+        <translation>Notitie bewerken</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="18"/>
+        <source>Highlight</source>
+        <translation>Markeren</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="19"/>
+        <source>Remove highlight</source>
+        <translation>Markering weghalen</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="20"/>
+        <source>Pin to top</source>
+        <translation>Bovenaan vastzetten</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="21"/>
+        <source>Unpin</source>
+        <translation>Losmaken</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="22"/>
+        <source>Move to tomorrow</source>
+        <translation>Naar morgen verplaatsen</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="23"/>
+        <source>Move to today</source>
+        <translation>Naar vandaag verplaatsen</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="24"/>
+        <source>Repeat</source>
+        <translation>Herhalen</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="25"/>
+        <source>No repeat</source>
+        <translation>Niet herhalen</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="26"/>
+        <source>Every day</source>
+        <translation>Elke dag</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="27"/>
+        <source>Weekdays only</source>
+        <translation>Alleen werkdagen</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="28"/>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="29"/>
+        <source>Bring back to today</source>
+        <translation>Terughalen naar vandaag</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="30"/>
+        <source>Past days will collect here at midnight.</source>
+        <translation>Voorbije dagen verzamelen zich hier om middernacht.</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="31"/>
+        <source>Yesterday</source>
+        <translation>Gisteren</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="32"/>
+        <source>M–F</source>
+        <translation>Ma–Vr</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="33"/>
+        <source>Repeats every day</source>
+        <translation>Herhaalt elke dag</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="34"/>
+        <source>Repeats Mon–Fri</source>
+        <translation>Herhaalt ma–vr</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="35"/>
+        <source>Past days</source>
+        <translation>Voorbije dagen</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="36"/>
+        <source>Back to today</source>
+        <translation>Terug naar vandaag</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="37"/>
+        <source>Double-click to collapse</source>
+        <translation>Dubbelklik om in te klappen</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="38"/>
+        <source>Quit Wendle</source>
+        <translation>Wendle afsluiten</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="39"/>
+        <source>File</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="40"/>
+        <source>New Task</source>
+        <translation>Nieuwe taak</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="41"/>
+        <source>Copy Day as Text</source>
+        <translation>Dag kopiëren als tekst</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="42"/>
+        <source>Paste Clipboard as Tasks</source>
+        <translation>Klembord plakken als taken</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="43"/>
+        <source>Edit</source>
+        <translation>Bewerken</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="44"/>
+        <source>Undo</source>
+        <translation>Ongedaan maken</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="45"/>
+        <source>Redo</source>
+        <translation>Opnieuw</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="46"/>
+        <source>Cut</source>
+        <translation>Knippen</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="47"/>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="48"/>
+        <source>Paste</source>
+        <translation>Plakken</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="49"/>
+        <source>Select All</source>
+        <translation>Alles selecteren</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="50"/>
+        <source>View</source>
+        <translation>Weergave</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="51"/>
+        <source>System</source>
+        <translation>Systeem</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="52"/>
+        <source>Light</source>
+        <translation>Licht</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="53"/>
+        <source>Dark</source>
+        <translation>Donker</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="54"/>
+        <source>Font</source>
+        <translation>Lettertype</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="55"/>
+        <source>Serif</source>
+        <translation>Schreef</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="56"/>
+        <source>Rounded</source>
+        <translation>Afgerond</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="57"/>
+        <source>Text Size</source>
+        <translation>Tekstgrootte</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="58"/>
+        <source>Small</source>
+        <translation>Klein</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="59"/>
+        <source>Medium</source>
+        <translation>Middel</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="60"/>
+        <source>Large</source>
+        <translation>Groot</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="61"/>
+        <source>Window</source>
+        <translation>Venster</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="62"/>
+        <source>Minimise</source>
+        <translation>Minimaliseren</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="63"/>
+        <source>Compact</source>
+        <translation>Compact</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="64"/>
+        <source>Regular</source>
+        <translation>Normaal</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="65"/>
+        <source>Mega</source>
+        <translation>Mega</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="66"/>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="67"/>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="68"/>
+        <source>Warm</source>
+        <translation>Warm</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="69"/>
+        <source>White</source>
+        <translation>Wit</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="70"/>
+        <source>Margin</source>
+        <translation>Marge</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="71"/>
+        <source>Reset to Defaults</source>
+        <translation>Standaardwaarden herstellen</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="72"/>
+        <source>Adding tasks</source>
+        <translation>Taken toevoegen</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="73"/>
+        <source>About Wendle</source>
+        <translation>Over Wendle</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="74"/>
+        <source>Check for Updates…</source>
+        <translation>Zoek naar updates…</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="75"/>
+        <source>Send Feedback</source>
+        <translation>Feedback sturen</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="76"/>
+        <source>Indent for a note</source>
+        <translation>Inspringen voor een notitie</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="77"/>
+        <source>Send to a day</source>
+        <translation>Naar een dag sturen</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="78"/>
+        <source>Arrive pinned</source>
+        <translation>Komt vastgezet aan</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="79"/>
+        <source>Pick a date</source>
+        <translation>Kies een datum</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="80"/>
+        <source>Future days</source>
+        <translation>Komende dagen</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="81"/>
+        <source>On your list today.</source>
+        <translation>Vandaag op je lijst.</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="82"/>
+        <source>Send</source>
+        <translation>Versturen</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="83"/>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="84"/>
+        <source>Notes &amp; markers</source>
+        <translation>Notities &amp; markeringen</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="85"/>
+        <source>Working the list</source>
+        <translation>Werken met de lijst</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="86"/>
+        <source>Standard</source>
+        <translation>Standaard</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="87"/>
+        <source>Narrow</source>
+        <translation>Smal</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="88"/>
+        <source>Flush</source>
+        <translation>Zonder</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="89"/>
+        <source>Search archive</source>
+        <translation>Archief doorzoeken</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="90"/>
+        <source>No matches</source>
+        <translation>Geen resultaten</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="91"/>
+        <source>Today</source>
+        <translation>Vandaag</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="92"/>
+        <source>Start at Login</source>
+        <translation>Openen bij inloggen</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="93"/>
+        <source>Tick this task to see it filed away</source>
+        <translation>Vink deze taak af om hem te archiveren</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="94"/>
+        <source>Drag me to the top</source>
+        <translation>Sleep mij naar boven</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="95"/>
+        <source>Double-click a task to edit it</source>
+        <translation>Dubbelklik op een taak om hem te bewerken</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="96"/>
+        <source>Right-click a task for everything else</source>
+        <translation>Rechtsklik op een taak voor de rest</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="97"/>
+        <source>Notes sit underneath — try typing: milk // eggs // bread</source>
+        <translation>Notities staan eronder — typ eens: melk // eieren // brood</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="98"/>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="99"/>
+        <source>Shortcuts</source>
+        <translation>Sneltoetsen</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="100"/>
+        <source>New line</source>
+        <translation>Nieuwe regel</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="101"/>
+        <source>Another note</source>
+        <translation>Nog een notitie</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="102"/>
+        <source>Quick add from anywhere</source>
+        <translation>Snel toevoegen vanaf overal</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="103"/>
+        <source>Walk the notes</source>
+        <translation>Door de notities lopen</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="104"/>
+        <source>Move task</source>
+        <translation>Taak verplaatsen</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="105"/>
+        <source>Space</source>
+        <translation>Spatie</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="106"/>
+        <source>Return adds · Shift+Return for another line · Alt+Return for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
+        <translation>Return voegt toe · Shift+Return nieuwe regel · Alt+Return voor morgen · &quot;taak // notitie&quot; voegt een notitie toe · ! zet vast, * herhaalt, *w herhaalt ma–vr</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,492 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en_GB">
+<context>
+    <name>Wendle</name>
+    <message>
+        <location filename="../keys.cpp" line="10"/>
+        <source>Add a task</source>
+        <translation>Adicionar tarefa</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="11"/>
+        <source>all done</source>
+        <translation>tudo feito</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="12"/>
+        <source>Archive</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="13"/>
+        <source>tomorrow</source>
+        <translation>amanhã</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="14"/>
+        <source>Tick</source>
+        <translation>Marcar</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="15"/>
+        <source>Untick</source>
+        <translation>Desmarcar</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="16"/>
+        <source>Add note</source>
+        <translation>Adicionar nota</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="17"/>
+        <source>Edit note</source>
+        <translation>Editar nota</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="18"/>
+        <source>Highlight</source>
+        <translation>Destacar</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="19"/>
+        <source>Remove highlight</source>
+        <translation>Remover destaque</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="20"/>
+        <source>Pin to top</source>
+        <translation>Fixar no topo</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="21"/>
+        <source>Unpin</source>
+        <translation>Desafixar</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="22"/>
+        <source>Move to tomorrow</source>
+        <translation>Mover para amanhã</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="23"/>
+        <source>Move to today</source>
+        <translation>Mover para hoje</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="24"/>
+        <source>Repeat</source>
+        <translation>Repetir</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="25"/>
+        <source>No repeat</source>
+        <translation>Não repetir</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="26"/>
+        <source>Every day</source>
+        <translation>Todo dia</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="27"/>
+        <source>Weekdays only</source>
+        <translation>Só dias úteis</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="28"/>
+        <source>Delete</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="29"/>
+        <source>Bring back to today</source>
+        <translation>Trazer de volta para hoje</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="30"/>
+        <source>Past days will collect here at midnight.</source>
+        <translation>Os dias passados serão guardados aqui à meia-noite.</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="31"/>
+        <source>Yesterday</source>
+        <translation>Ontem</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="32"/>
+        <source>M–F</source>
+        <translation>Seg–Sex</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="33"/>
+        <source>Repeats every day</source>
+        <translation>Repete todo dia</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="34"/>
+        <source>Repeats Mon–Fri</source>
+        <translation>Repete seg–sex</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="35"/>
+        <source>Past days</source>
+        <translation>Dias passados</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="36"/>
+        <source>Back to today</source>
+        <translation>Voltar para hoje</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="37"/>
+        <source>Double-click to collapse</source>
+        <translation>Clique duplo para recolher</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="38"/>
+        <source>Quit Wendle</source>
+        <translation>Sair do Wendle</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="39"/>
+        <source>File</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="40"/>
+        <source>New Task</source>
+        <translation>Nova tarefa</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="41"/>
+        <source>Copy Day as Text</source>
+        <translation>Copiar dia como texto</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="42"/>
+        <source>Paste Clipboard as Tasks</source>
+        <translation>Colar área de transferência como tarefas</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="43"/>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="44"/>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="45"/>
+        <source>Redo</source>
+        <translation>Refazer</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="46"/>
+        <source>Cut</source>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="47"/>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="48"/>
+        <source>Paste</source>
+        <translation>Colar</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="49"/>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="50"/>
+        <source>View</source>
+        <translation>Exibir</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="51"/>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="52"/>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="53"/>
+        <source>Dark</source>
+        <translation>Escuro</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="54"/>
+        <source>Font</source>
+        <translation>Fonte</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="55"/>
+        <source>Serif</source>
+        <translation>Serifada</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="56"/>
+        <source>Rounded</source>
+        <translation>Arredondada</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="57"/>
+        <source>Text Size</source>
+        <translation>Tamanho do texto</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="58"/>
+        <source>Small</source>
+        <translation>Pequeno</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="59"/>
+        <source>Medium</source>
+        <translation>Médio</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="60"/>
+        <source>Large</source>
+        <translation>Grande</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="61"/>
+        <source>Window</source>
+        <translation>Janela</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="62"/>
+        <source>Minimise</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="63"/>
+        <source>Compact</source>
+        <translation>Compacta</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="64"/>
+        <source>Regular</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="65"/>
+        <source>Mega</source>
+        <translation>Mega</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="66"/>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="67"/>
+        <source>Paper</source>
+        <translation>Papel</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="68"/>
+        <source>Warm</source>
+        <translation>Quente</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="69"/>
+        <source>White</source>
+        <translation>Branco</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="70"/>
+        <source>Margin</source>
+        <translation>Margem</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="71"/>
+        <source>Reset to Defaults</source>
+        <translation>Restaurar padrões</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="72"/>
+        <source>Adding tasks</source>
+        <translation>Adicionar tarefas</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="73"/>
+        <source>About Wendle</source>
+        <translation>Sobre o Wendle</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="74"/>
+        <source>Check for Updates…</source>
+        <translation>Verificar atualizações…</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="75"/>
+        <source>Send Feedback</source>
+        <translation>Enviar feedback</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="76"/>
+        <source>Indent for a note</source>
+        <translation>Recuo para uma nota</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="77"/>
+        <source>Send to a day</source>
+        <translation>Enviar para um dia</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="78"/>
+        <source>Arrive pinned</source>
+        <translation>Chega fixada</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="79"/>
+        <source>Pick a date</source>
+        <translation>Escolher uma data</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="80"/>
+        <source>Future days</source>
+        <translation>Próximos dias</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="81"/>
+        <source>On your list today.</source>
+        <translation>Na sua lista hoje.</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="82"/>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="83"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="84"/>
+        <source>Notes &amp; markers</source>
+        <translation>Notas e marcadores</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="85"/>
+        <source>Working the list</source>
+        <translation>Usando a lista</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="86"/>
+        <source>Standard</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="87"/>
+        <source>Narrow</source>
+        <translation>Estreita</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="88"/>
+        <source>Flush</source>
+        <translation>Sem margem</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="89"/>
+        <source>Search archive</source>
+        <translation>Buscar no histórico</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="90"/>
+        <source>No matches</source>
+        <translation>Nenhum resultado</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="91"/>
+        <source>Today</source>
+        <translation>Hoje</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="92"/>
+        <source>Start at Login</source>
+        <translation>Abrir ao iniciar sessão</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="93"/>
+        <source>Tick this task to see it filed away</source>
+        <translation>Marque esta tarefa para vê-la arquivada</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="94"/>
+        <source>Drag me to the top</source>
+        <translation>Arraste-me para o topo</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="95"/>
+        <source>Double-click a task to edit it</source>
+        <translation>Clique duas vezes em uma tarefa para editá-la</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="96"/>
+        <source>Right-click a task for everything else</source>
+        <translation>Botão direito em uma tarefa para todo o resto</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="97"/>
+        <source>Notes sit underneath — try typing: milk // eggs // bread</source>
+        <translation>As notas ficam embaixo — tente digitar: leite // ovos // pão</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="98"/>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="99"/>
+        <source>Shortcuts</source>
+        <translation>Atalhos</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="100"/>
+        <source>New line</source>
+        <translation>Nova linha</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="101"/>
+        <source>Another note</source>
+        <translation>Outra nota</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="102"/>
+        <source>Quick add from anywhere</source>
+        <translation>Adição rápida de qualquer lugar</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="103"/>
+        <source>Walk the notes</source>
+        <translation>Percorrer as notas</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="104"/>
+        <source>Move task</source>
+        <translation>Mover tarefa</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="105"/>
+        <source>Space</source>
+        <translation>Espaço</translation>
+    </message>
+    <message>
+        <location filename="../keys.cpp" line="106"/>
+        <source>Return adds · Shift+Return for another line · Alt+Return for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
+        <translation>Return adiciona · Shift+Return outra linha · Alt+Return para amanhã · &quot;tarefa // nota&quot; anexa uma nota · ! fixa, * repete, *w dias úteis</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,220 @@
+#include "language/i18n.h"
+#include "language/keys.h"
+
+#include <QFile>
+#include <QSet>
+#include <QTest>
+#include <QXmlStreamReader>
+
+using namespace Qt::StringLiterals;
+using namespace wendle;
+
+namespace {
+
+const QStringList languages = {u"es"_s, u"de"_s, u"fr"_s, u"it"_s,      u"nl"_s,     u"pt"_s,
+                               u"id"_s, u"ja"_s, u"ko"_s, u"zh-Hans"_s, u"zh-Hant"_s};
+
+const QString helpLineKey =
+    u"Return adds · Shift+Return for another line · Alt+Return for tomorrow · \"task // note\" "
+    u"attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri"_s;
+
+struct Message {
+    QString source;
+    QString translation;
+    QString type; // "unfinished", "vanished", "obsolete" or empty
+};
+
+struct TsFile {
+    QStringList contexts;
+    QList<Message> messages;
+    QString error;
+};
+
+// Reads a Qt Linguist file the way lrelease sees it: contexts, sources and translations.
+TsFile readTs(const QString& path) {
+    TsFile ts;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ts.error = u"cannot open "_s + path;
+        return ts;
+    }
+    QXmlStreamReader xml(&file);
+    Message message;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == u"name")
+            ts.contexts.append(xml.readElementText());
+        else if (xml.name() == u"message")
+            message = {};
+        else if (xml.name() == u"source")
+            message.source = xml.readElementText();
+        else if (xml.name() == u"translation") {
+            message.type = xml.attributes().value(QLatin1StringView("type")).toString();
+            message.translation = xml.readElementText();
+            ts.messages.append(message);
+        }
+    }
+    if (xml.hasError())
+        ts.error = xml.errorString();
+    return ts;
+}
+
+QString tsPath(const QString& lang) {
+    QString code = lang;
+    code.replace(u'-', u'_');
+    return QStringLiteral(WENDLE_SOURCE_DIR) + u"/src/language/translations/wendle_"_s + code +
+           u".ts"_s;
+}
+
+QStringList keyList() {
+    QStringList keys;
+    for (const char* key : translationKeys())
+        keys.append(QString::fromUtf8(key));
+    return keys;
+}
+
+bool namesMacKeys(const QString& text) {
+    return text.contains(u'⌘') || text.contains(u'⌥') || text.contains(u'⇧');
+}
+
+} // namespace
+
+class TestTranslations : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { I18n::setLang(u"en"_s); }
+
+    void shouldListEveryKeyOnceWithLinuxKeyNames() {
+        const QStringList keys = keyList();
+        QCOMPARE(keys.size(), 97);
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 97);
+        QCOMPARE(keys.first(), u"Add a task"_s);
+        QCOMPARE(keys.last(), helpLineKey);
+        for (const QString& key : keys)
+            QVERIFY2(!namesMacKeys(key), qPrintable(key));
+    }
+
+    void shouldHoldExactlyTheKeysInEachTable_data() {
+        QTest::addColumn<QString>("lang");
+        for (const QString& lang : languages)
+            QTest::newRow(qPrintable(lang)) << lang;
+    }
+
+    void shouldHoldExactlyTheKeysInEachTable() {
+        QFETCH(QString, lang);
+        const TsFile ts = readTs(tsPath(lang));
+        QVERIFY2(ts.error.isEmpty(), qPrintable(ts.error));
+        QCOMPARE(ts.contexts, QStringList{QString::fromLatin1(translationContext)});
+
+        QStringList sources;
+        for (const Message& m : ts.messages) {
+            sources.append(m.source);
+            QVERIFY2(m.type.isEmpty(), qPrintable(m.source + u": "_s + m.type));
+            QVERIFY2(!m.translation.trimmed().isEmpty(), qPrintable(m.source));
+            QVERIFY2(!namesMacKeys(m.translation), qPrintable(m.translation));
+            if (m.source.contains(u"//"))
+                QVERIFY2(m.translation.contains(u"//"), qPrintable(m.translation));
+        }
+        QStringList keys = keyList();
+        keys.sort();
+        sources.sort();
+        QCOMPARE(sources, keys);
+    }
+
+    void shouldEmbedTheCompiledTables() {
+        QCOMPARE(I18n::tables().size(), languages.size());
+        for (const QString& lang : languages) {
+            const TsFile ts = readTs(tsPath(lang));
+            const I18n::Table table = I18n::tables().value(lang);
+            QCOMPARE(table.size(), translationKeyCount);
+            for (const Message& m : ts.messages)
+                QCOMPARE(table.value(m.source), m.translation);
+        }
+    }
+
+    void shouldKeepTheGivenRows_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("expected"); // in the order of `languages`
+
+        QTest::newRow("tomorrow") << u"tomorrow"_s
+                                  << QStringList{u"mañana"_s, u"morgen"_s, u"demain"_s, u"domani"_s,
+                                                 u"morgen"_s, u"amanhã"_s, u"besok"_s,  u"明日"_s,
+                                                 u"내일"_s,   u"明天"_s,   u"明天"_s};
+        QTest::newRow("all done") << u"all done"_s
+                                  << QStringList{u"todo hecho"_s,    u"alles erledigt"_s,
+                                                 u"tout est fait"_s, u"tutto fatto"_s,
+                                                 u"alles klaar"_s,   u"tudo feito"_s,
+                                                 u"semua selesai"_s, u"全部完了"_s,
+                                                 u"모두 완료"_s,     u"全部完成"_s,
+                                                 u"全部完成"_s};
+        QTest::newRow("M–F") << u"M–F"_s
+                             << QStringList{u"L–V"_s,   u"Mo–Fr"_s,   u"L–V"_s,     u"Lun–Ven"_s,
+                                            u"Ma–Vr"_s, u"Seg–Sex"_s, u"Sen–Jum"_s, u"月–金"_s,
+                                            u"월–금"_s, u"一–五"_s,   u"一–五"_s};
+        QTest::newRow("Arrive pinned")
+            << u"Arrive pinned"_s
+            << QStringList{u"Llega fijada"_s,   u"Angeheftet ankommen"_s, u"Arrive épinglée"_s,
+                           u"Arriva fissata"_s, u"Komt vastgezet aan"_s,  u"Chega fixada"_s,
+                           u"Tiba tersemat"_s,  u"ピン留めで戻す"_s,      u"고정된 채 도착"_s,
+                           u"回来时置顶"_s,     u"回來時置頂"_s};
+        QTest::newRow("About Wendle")
+            << u"About Wendle"_s
+            << QStringList{u"Acerca de Wendle"_s,   u"Über Wendle"_s,
+                           u"À propos de Wendle"_s, u"Informazioni su Wendle"_s,
+                           u"Over Wendle"_s,        u"Sobre o Wendle"_s,
+                           u"Tentang Wendle"_s,     u"Wendleについて"_s,
+                           u"Wendle에 관하여"_s,    u"关于 Wendle"_s,
+                           u"關於 Wendle"_s};
+        QTest::newRow("Space") << u"Space"_s
+                               << QStringList{u"Espacio"_s, u"Leertaste"_s, u"Espace"_s,
+                                              u"Spazio"_s,  u"Spatie"_s,    u"Espaço"_s,
+                                              u"Spasi"_s,   u"スペース"_s,  u"스페이스"_s,
+                                              u"空格"_s,    u"空白鍵"_s};
+        // The help lines as given, with Shift+ and Alt+ for the Mac key glyphs.
+        QTest::newRow("help line")
+            << helpLineKey
+            << QStringList{
+                   u"Intro añade · Shift+Intro otra línea · Alt+Intro para mañana · \"tarea // "
+                   u"nota\" añade una nota · ! fija, * repite, *w entre semana"_s,
+                   u"Return fügt hinzu · Shift+Return neue Zeile · Alt+Return für morgen · "
+                   u"\"Aufgabe // Notiz\" fügt eine Notiz an · ! heftet an, * wiederholt, *w "
+                   u"Mo–Fr"_s,
+                   u"Retour ajoute · Shift+Retour nouvelle ligne · Alt+Retour pour demain · « "
+                   u"tâche // note » ajoute une note · ! épingle, * répète, *w L–V"_s,
+                   u"Invio aggiunge · Shift+Invio un'altra riga · Alt+Invio per domani · "
+                   u"\"attività // nota\" allega una nota · ! fissa, * ripete, *w lun–ven"_s,
+                   u"Return voegt toe · Shift+Return nieuwe regel · Alt+Return voor morgen · "
+                   u"\"taak // notitie\" voegt een notitie toe · ! zet vast, * herhaalt, *w "
+                   u"herhaalt ma–vr"_s,
+                   u"Return adiciona · Shift+Return outra linha · Alt+Return para amanhã · "
+                   u"\"tarefa // nota\" anexa uma nota · ! fixa, * repete, *w dias úteis"_s,
+                   u"Return menambah · Shift+Return baris baru · Alt+Return untuk besok · "
+                   u"\"tugas // catatan\" menambah catatan · ! menyematkan, * mengulang, *w hari "
+                   u"kerja"_s,
+                   u"Returnで追加 · Shift+Returnで改行 · Alt+Returnで明日へ · 「タスク // "
+                   u"メモ」でメモを追加 · !でピン留め、*で毎日、*wで平日"_s,
+                   u"Return으로 추가 · Shift+Return 줄바꿈 · Alt+Return 내일로 · \"할 일 // "
+                   u"메모\"로 메모 추가 · !은 고정, *는 매일, *w는 평일"_s,
+                   u"Return 添加 · Shift+Return 换行 · Alt+Return 加到明天 · “任务 // "
+                   u"备注”添加备注 · ! 置顶，* 每天重复，*w 工作日"_s,
+                   u"Return 加入 · Shift+Return 換行 · Alt+Return 加到明天 · 「任務 // "
+                   u"備註」加入備註 · ! 置頂，* 每天重複，*w 平日"_s,
+               };
+    }
+
+    void shouldKeepTheGivenRows() {
+        QFETCH(QString, key);
+        QFETCH(QStringList, expected);
+        QCOMPARE(expected.size(), languages.size());
+        for (qsizetype i = 0; i < languages.size(); ++i) {
+            I18n::setLang(languages[i]);
+            QCOMPARE(I18n::t(key), expected[i]);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTranslations)
+#include "tst_translations.moc"
