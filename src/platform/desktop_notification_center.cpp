@@ -1,0 +1,297 @@
+#include "platform/desktop_notification_center.h"
+
+#include "platform/clock.h"
+#include "platform/scheduler.h"
+
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QVariantMap>
+
+#include <algorithm>
+
+namespace wendle {
+
+namespace {
+
+const QString service = QStringLiteral("org.freedesktop.Notifications");
+const QString objectPath = QStringLiteral("/org/freedesktop/Notifications");
+const QString interfaceName = QStringLiteral("org.freedesktop.Notifications");
+const QString appName = QStringLiteral("Wendle");
+const QString desktopId = QStringLiteral(WENDLE_DESKTOP_ID);
+
+// Qt timers run on the monotonic clock, which stands still while the machine sleeps; a timer
+// that never waits longer than this also notices a wall clock that moved.
+constexpr qint64 longestWaitMs = 60 * 60 * 1000;
+
+// The first moment of the day at or after the hour. A time that a daylight-saving change skips
+// becomes the first minute after the gap.
+std::optional<QDateTime> localMoment(QDate date, int hour) {
+    if (hour < 0 || hour > 23)
+        return std::nullopt;
+    for (int minute = hour * 60; minute < 24 * 60; ++minute) {
+        const QDateTime moment(date, QTime(minute / 60, minute % 60), Qt::LocalTime);
+        if (moment.isValid())
+            return moment;
+    }
+    return std::nullopt;
+}
+
+// Servers that read markup in the body get it escaped; the summary is always plain text.
+QString escapedMarkup(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u'&')
+            out += u"&amp;";
+        else if (c == u'<')
+            out += u"&lt;";
+        else if (c == u'>')
+            out += u"&gt;";
+        else
+            out += c;
+    }
+    return out;
+}
+
+// The file: {"version": 1, "pending": [request, ...]}, each request
+// {"identifier", "title", "body", "sound", and either
+//  "calendar": {"year", "month", "day", "hour"} or "interval": {"seconds", "due"}},
+// "due" being the moment fixed at submission as ISO 8601 UTC with milliseconds.
+QJsonObject requestToJson(const NotificationRequest& request, const QDateTime& intervalDue) {
+    QJsonObject object{
+        {QStringLiteral("identifier"), request.identifier},
+        {QStringLiteral("title"), request.title},
+        {QStringLiteral("body"), request.body},
+        {QStringLiteral("sound"), request.defaultSound},
+    };
+    const NotificationTrigger& t = request.trigger;
+    if (t.kind == NotificationTrigger::Kind::calendar) {
+        object.insert(QStringLiteral("calendar"), QJsonObject{
+                                                      {QStringLiteral("year"), t.year},
+                                                      {QStringLiteral("month"), t.month},
+                                                      {QStringLiteral("day"), t.day},
+                                                      {QStringLiteral("hour"), t.hour},
+                                                  });
+    } else {
+        object.insert(QStringLiteral("interval"),
+                      QJsonObject{
+                          {QStringLiteral("seconds"), t.seconds},
+                          {QStringLiteral("due"), intervalDue.toUTC().toString(Qt::ISODateWithMs)},
+                      });
+    }
+    return object;
+}
+
+} // namespace
+
+DesktopNotificationCenter::DesktopNotificationCenter(const QString& dataFolder, Clock* clock,
+                                                     Scheduler* scheduler, QDBusConnection bus,
+                                                     QObject* parent)
+    : QObject(parent)
+    , m_filePath(dataFolder + u'/' + fileName())
+    , m_clock(clock)
+    , m_scheduler(scheduler)
+    , m_bus(std::move(bus)) {
+    Q_ASSERT(m_clock && m_scheduler);
+    load();
+    // What came due while the application was not running is shown now if it is still its day.
+    rearm();
+}
+
+DesktopNotificationCenter::~DesktopNotificationCenter() = default;
+
+NotificationPermission DesktopNotificationCenter::permission() const {
+    return NotificationPermission::allowed;
+}
+
+void DesktopNotificationCenter::requestPermission(std::function<void(bool granted)> answer) {
+    if (answer)
+        answer(true);
+}
+
+QList<NotificationRequest> DesktopNotificationCenter::pendingRequests() const {
+    QList<NotificationRequest> requests;
+    requests.reserve(m_pending.size());
+    for (const Pending& pending : m_pending)
+        requests.append(pending.request);
+    return requests;
+}
+
+void DesktopNotificationCenter::submit(const NotificationRequest& request) {
+    Pending pending{request, {}};
+    if (request.trigger.kind == NotificationTrigger::Kind::interval)
+        pending.intervalDue = m_clock->now().toUTC().addSecs(request.trigger.seconds);
+    const auto same = std::find_if(m_pending.begin(), m_pending.end(), [&](const Pending& p) {
+        return p.request.identifier == request.identifier;
+    });
+    if (same != m_pending.end())
+        *same = std::move(pending);
+    else
+        m_pending.append(std::move(pending));
+    save();
+    arm();
+}
+
+void DesktopNotificationCenter::withdraw(const QStringList& identifiers) {
+    const auto removed = m_pending.removeIf(
+        [&](const Pending& p) { return identifiers.contains(p.request.identifier); });
+    if (removed == 0)
+        return;
+    save();
+    arm();
+}
+
+std::optional<QDateTime> DesktopNotificationCenter::dueMoment(const Pending& pending) const {
+    const NotificationTrigger& trigger = pending.request.trigger;
+    if (trigger.kind == NotificationTrigger::Kind::interval)
+        return pending.intervalDue.isValid() ? std::optional(pending.intervalDue) : std::nullopt;
+    const auto date = trigger.calendarDate();
+    if (!date)
+        return std::nullopt;
+    return localMoment(*date, trigger.hour);
+}
+
+std::optional<QDate> DesktopNotificationCenter::triggerDay(const Pending& pending) const {
+    if (pending.request.trigger.kind == NotificationTrigger::Kind::interval) {
+        if (!pending.intervalDue.isValid())
+            return std::nullopt;
+        return pending.intervalDue.toLocalTime().date();
+    }
+    return pending.request.trigger.calendarDate();
+}
+
+void DesktopNotificationCenter::rearm() {
+    const QDateTime now = m_clock->now();
+    const QDate today = now.toLocalTime().date();
+    QList<NotificationRequest> due;
+    const auto finished = m_pending.removeIf([&](const Pending& pending) {
+        const auto day = triggerDay(pending);
+        if (day && *day < today)
+            return true; // its day has passed: the task has arrived without it
+        const auto moment = dueMoment(pending);
+        if (!moment || *moment > now)
+            return false;
+        due.append(pending.request);
+        return true;
+    });
+    if (finished > 0)
+        save();
+    for (const NotificationRequest& request : std::as_const(due))
+        deliver(request);
+    arm();
+}
+
+void DesktopNotificationCenter::arm() {
+    delete m_timer;
+    m_timer = nullptr;
+    std::optional<QDateTime> earliest;
+    for (const Pending& pending : std::as_const(m_pending)) {
+        const auto moment = dueMoment(pending);
+        if (moment && (!earliest || *moment < *earliest))
+            earliest = moment;
+    }
+    if (!earliest)
+        return;
+    const qint64 wait = std::clamp(m_clock->now().msecsTo(*earliest), qint64(0), longestWaitMs);
+    m_timer = new QObject(this);
+    m_scheduler->after(int(wait), m_timer, [this] { rearm(); });
+}
+
+void DesktopNotificationCenter::deliver(const NotificationRequest& request) {
+    const QDBusMessage ask = QDBusMessage::createMethodCall(service, objectPath, interfaceName,
+                                                            QStringLiteral("GetCapabilities"));
+    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(ask), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, request](QDBusPendingCallWatcher* call) {
+                call->deleteLater();
+                const QDBusPendingReply<QStringList> reply = *call;
+                // A server that cannot say gets the safe form.
+                const bool markup =
+                    reply.isError() || reply.value().contains(QStringLiteral("body-markup"));
+                notify(request, markup);
+            });
+}
+
+void DesktopNotificationCenter::notify(const NotificationRequest& request, bool bodyMarkup) {
+    QVariantMap hints;
+    hints.insert(QStringLiteral("desktop-entry"), desktopId);
+    if (request.defaultSound)
+        hints.insert(QStringLiteral("sound-name"), QStringLiteral("message-new-instant"));
+    else
+        hints.insert(QStringLiteral("suppress-sound"), true);
+
+    QDBusMessage call = QDBusMessage::createMethodCall(service, objectPath, interfaceName,
+                                                       QStringLiteral("Notify"));
+    call << appName << uint(0) << desktopId << request.title
+         << (bodyMarkup ? escapedMarkup(request.body) : request.body) << QStringList() << hints
+         << int(-1);
+    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, identifier = request.identifier](QDBusPendingCallWatcher* finished) {
+                finished->deleteLater();
+                Q_EMIT deliveryFinished(identifier);
+            });
+}
+
+void DesktopNotificationCenter::load() {
+    QFile file(m_filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    const QJsonArray list = document.object().value(QStringLiteral("pending")).toArray();
+    for (const QJsonValue& value : list) {
+        const QJsonObject object = value.toObject();
+        Pending pending;
+        NotificationRequest& request = pending.request;
+        request.identifier = object.value(QStringLiteral("identifier")).toString();
+        request.title = object.value(QStringLiteral("title")).toString();
+        request.body = object.value(QStringLiteral("body")).toString();
+        request.defaultSound = object.value(QStringLiteral("sound")).toBool(true);
+        if (request.identifier.isEmpty())
+            continue;
+        if (object.contains(QStringLiteral("calendar"))) {
+            const QJsonObject c = object.value(QStringLiteral("calendar")).toObject();
+            request.trigger = {
+                NotificationTrigger::Kind::calendar,      c.value(QStringLiteral("year")).toInt(),
+                c.value(QStringLiteral("month")).toInt(), c.value(QStringLiteral("day")).toInt(),
+                c.value(QStringLiteral("hour")).toInt(),  0};
+        } else if (object.contains(QStringLiteral("interval"))) {
+            const QJsonObject i = object.value(QStringLiteral("interval")).toObject();
+            request.trigger = NotificationTrigger::interval(
+                qint64(i.value(QStringLiteral("seconds")).toDouble()));
+            pending.intervalDue =
+                QDateTime::fromString(i.value(QStringLiteral("due")).toString(), Qt::ISODateWithMs);
+            if (!pending.intervalDue.isValid())
+                continue;
+        } else {
+            continue;
+        }
+        m_pending.append(std::move(pending));
+    }
+}
+
+void DesktopNotificationCenter::save() const {
+    QJsonArray list;
+    for (const Pending& pending : m_pending)
+        list.append(requestToJson(pending.request, pending.intervalDue));
+    const QJsonObject root{{QStringLiteral("version"), 1}, {QStringLiteral("pending"), list}};
+
+    // Failures are silent: the requests stay in memory for this run.
+    QDir().mkpath(QFileInfo(m_filePath).absolutePath());
+    QSaveFile file(m_filePath);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    file.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
+    file.commit();
+}
+
+} // namespace wendle

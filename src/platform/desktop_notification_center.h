@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/notification_center.h"
+
+#include <QDBusConnection>
+#include <QDateTime>
+#include <QObject>
+
+namespace wendle {
+
+class Clock;
+class Scheduler;
+
+// The notification service of a Linux desktop only shows what it is handed at that moment, so
+// this centre keeps the pending requests itself, in a small file of the data folder, and hands
+// each to org.freedesktop.Notifications when its time comes.
+class DesktopNotificationCenter final : public QObject, public NotificationCenter {
+    Q_OBJECT
+
+public:
+    // The data folder need not exist yet; it is made at the first write.
+    DesktopNotificationCenter(const QString& dataFolder, Clock* clock, Scheduler* scheduler,
+                              QDBusConnection bus, QObject* parent = nullptr);
+    ~DesktopNotificationCenter() override;
+
+    static QString fileName() { return QStringLiteral("notifications.json"); }
+    QString filePath() const { return m_filePath; }
+
+    NotificationPermission permission() const override;
+    void requestPermission(std::function<void(bool granted)> answer) override;
+    QList<NotificationRequest> pendingRequests() const override;
+    void submit(const NotificationRequest& request) override;
+    void withdraw(const QStringList& identifiers) override;
+
+    // Shows what is due, drops what belongs to an earlier day and arms the timer again. The
+    // shell calls it after a wake, a clock jump or a time-zone change; the timer calls it too.
+    void rearm();
+
+Q_SIGNALS:
+    // The notification service answered the Notify call for this request, or failed to.
+    void deliveryFinished(const QString& identifier);
+
+private:
+    struct Pending {
+        NotificationRequest request;
+        QDateTime intervalDue; // interval triggers: the moment fixed at submission
+    };
+
+    std::optional<QDateTime> dueMoment(const Pending& pending) const;
+    std::optional<QDate> triggerDay(const Pending& pending) const;
+    void arm();
+    void deliver(const NotificationRequest& request);
+    void notify(const NotificationRequest& request, bool bodyMarkup);
+
+    void load();
+    void save() const;
+
+    QString m_filePath;
+    Clock* m_clock;
+    Scheduler* m_scheduler;
+    QDBusConnection m_bus;
+    QList<Pending> m_pending;
+    QObject* m_timer = nullptr; // context of the armed timer; deleting it disarms
+};
+
+} // namespace wendle
