@@ -144,6 +144,9 @@ private:
     void addToTodayArchive(const ArchivedItem& entry);
     void setSweepingIDs(QSet<TaskId> ids);
 
+    // Arrival notifications.
+    void pushArrivalRequests(const ScheduledList& upcoming);
+
     // Entry syntax.
     void commit(TodoItem item, std::optional<DayKey> sendDate, bool toTomorrow);
 
