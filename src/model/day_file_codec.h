@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/day_file.h"
+#include "model/task_id_text.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -10,9 +11,20 @@
 
 namespace wendle {
 
-// The JSON form of the records and the day file. Decoding is all or nothing: any error anywhere
-// (malformed JSON, a missing required key, a wrong type, a bad identifier, an unknown schedule)
-// fails the whole document. Encoding is compact and writes every field, never a former key.
+// The JSON form of the records and the day file.
+//
+// Decoding is all or nothing: any error anywhere (malformed JSON or UTF-8, a missing required
+// key, a wrong type, a bad identifier, an unknown schedule) fails the whole document. Keys are
+// found in any order and unknown ones are ignored. A null value counts as absent for an
+// optional key and is an error for a required one. When a key occurs twice the last value wins,
+// but every value must be of the right type. The former keys are read only where their current
+// key is absent: "pinned" (a boolean, giving repeats) and "note" (a non-empty text gives one
+// note; any other value, no notes). "version" is an optional integral number; "archive",
+// "tomorrow" and "scheduled" decode to nullopt when absent.
+//
+// Encoding is compact UTF-8 and writes every field under its current key, never a former one:
+// "version" as held, or 1 when the file holds none, and the three optional lists as arrays,
+// empty when absent.
 
 std::optional<DayFile> decodeDayFile(QByteArrayView json);
 QByteArray encodeDayFile(const DayFile& file);
@@ -27,20 +39,18 @@ QByteArray encodeArchivedItem(const ArchivedItem& item);
 QByteArray encodeArchiveDay(const ArchiveDay& day);
 QByteArray encodeScheduledItem(const ScheduledItem& item);
 
-// Canonical upper-case 36-character form; parsing accepts either case and nothing else.
-QByteArray taskIdText(const TaskId& id);
-std::optional<TaskId> taskIdFromText(QByteArrayView text);
-
-// Produces the same bytes as encodeDayFile, but keeps the encoded form of every archive day
-// whose entry list has not changed since the previous call, so that saving after a change to
+// Produces the same bytes as encodeDayFile, but reuses the encoded form of every archive day
+// whose entry list is unchanged since the previous call, so that a save after a change to
 // today's list does not re-encode years of archive.
 class DayFileEncoder {
 public:
     QByteArray encode(const DayFile& file);
 
 private:
+    // The cached copy shares the day's entry list. Any change to the live list detaches it from
+    // the copy, so an unchanged day is one whose list still has the cached data pointer.
     struct CachedDay {
-        ArchiveDay day; // holds a reference, so an unchanged list keeps its data pointer
+        ArchiveDay day;
         QByteArray json;
     };
     QHash<DayKey, CachedDay> m_cache;

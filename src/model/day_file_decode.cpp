@@ -1,0 +1,341 @@
+#include "model/day_file_codec.h"
+#include "model/json_reader.h"
+
+#include <cstring>
+#include <vector>
+
+namespace wendle {
+namespace {
+
+using Step = JsonReader::Step;
+
+template <size_t N> bool keyIs(QByteArrayView key, const char (&name)[N]) {
+    return key.size() == qsizetype(N - 1) && std::memcmp(key.data(), name, N - 1) == 0;
+}
+
+// A former key is read only when its current key is absent, so its verdict waits for the end
+// of the object.
+enum class Former { absent, yes, no, wrongType };
+
+// Decodes records straight from the reader. Lists are gathered in reused buffers first, so that
+// every decoded list is allocated once at its final size.
+class RecordReader {
+public:
+    explicit RecordReader(QByteArrayView json)
+        : m_reader(json) {}
+
+    bool finish() { return m_reader.finish(); }
+
+    bool dayFile(DayFile& file) {
+        bool hasDate = false;
+        bool hasItems = false;
+        return object([&](QByteArrayView key) {
+                   if (keyIs(key, "version"))
+                       return version(file.version);
+                   if (keyIs(key, "date"))
+                       return hasDate = m_reader.readString(file.date);
+                   if (keyIs(key, "items"))
+                       return hasItems = list(file.items, m_tasks, &RecordReader::task);
+                   if (keyIs(key, "archive"))
+                       return optionalList(file.archive, m_days, &RecordReader::archiveDay);
+                   if (keyIs(key, "tomorrow"))
+                       return optionalList(file.tomorrow, m_tasks, &RecordReader::task);
+                   if (keyIs(key, "scheduled"))
+                       return optionalList(file.scheduled, m_scheduled,
+                                           &RecordReader::scheduledItem);
+                   return m_reader.skipValue();
+               }) &&
+               hasDate && hasItems;
+    }
+
+    bool task(TodoItem& item) {
+        bool hasId = false;
+        bool hasText = false;
+        std::optional<bool> repeats;
+        Former pinned = Former::absent;
+        std::optional<QStringList> notes;
+        QString note;
+        const bool ok = object([&](QByteArrayView key) {
+            if (keyIs(key, "id"))
+                return hasId = id(item.id);
+            if (keyIs(key, "text"))
+                return hasText = m_reader.readString(item.text);
+            if (keyIs(key, "done"))
+                return flag(item.done);
+            if (keyIs(key, "repeats"))
+                return optionalFlag(repeats);
+            if (keyIs(key, "pinnedTop"))
+                return flag(item.pinnedTop);
+            if (keyIs(key, "schedule"))
+                return schedule(item.schedule);
+            if (keyIs(key, "highlighted"))
+                return flag(item.highlighted);
+            if (keyIs(key, "notes"))
+                return optionalNotes(notes);
+            if (keyIs(key, "clearedToday"))
+                return flag(item.clearedToday);
+            if (keyIs(key, "pinned"))
+                return formerFlag(pinned);
+            if (keyIs(key, "note"))
+                return formerNote(note);
+            return m_reader.skipValue();
+        });
+        if (!ok || !hasId || !hasText)
+            return false;
+        if (repeats)
+            item.repeats = *repeats;
+        else if (pinned == Former::wrongType)
+            return false;
+        else
+            item.repeats = pinned == Former::yes;
+        item.notes = notesOrFormer(notes, note);
+        return true;
+    }
+
+    bool archivedItem(ArchivedItem& item) {
+        bool hasId = false;
+        bool hasText = false;
+        std::optional<QStringList> notes;
+        QString note;
+        const bool ok = object([&](QByteArrayView key) {
+            if (keyIs(key, "id"))
+                return hasId = id(item.id);
+            if (keyIs(key, "text"))
+                return hasText = m_reader.readString(item.text);
+            if (keyIs(key, "completed"))
+                return flag(item.completed);
+            if (keyIs(key, "notes"))
+                return optionalNotes(notes);
+            if (keyIs(key, "note"))
+                return formerNote(note);
+            return m_reader.skipValue();
+        });
+        if (!ok || !hasId || !hasText)
+            return false;
+        item.notes = notesOrFormer(notes, note);
+        return true;
+    }
+
+    bool archiveDay(ArchiveDay& day) {
+        bool hasDate = false;
+        bool hasItems = false;
+        return object([&](QByteArrayView key) {
+                   if (keyIs(key, "date"))
+                       return hasDate = m_reader.readString(day.date);
+                   if (keyIs(key, "items"))
+                       return hasItems = list(day.items, m_entries, &RecordReader::archivedItem);
+                   return m_reader.skipValue();
+               }) &&
+               hasDate && hasItems;
+    }
+
+    bool scheduledItem(ScheduledItem& scheduled) {
+        bool hasId = false;
+        bool hasDate = false;
+        bool hasItem = false;
+        return object([&](QByteArrayView key) {
+                   if (keyIs(key, "id"))
+                       return hasId = id(scheduled.id);
+                   if (keyIs(key, "date"))
+                       return hasDate = m_reader.readString(scheduled.date);
+                   if (keyIs(key, "item")) {
+                       scheduled.item = TodoItem();
+                       return hasItem = task(scheduled.item);
+                   }
+                   return m_reader.skipValue();
+               }) &&
+               hasId && hasDate && hasItem;
+    }
+
+private:
+    // Calls member(key) for every member of the object at the reader.
+    template <typename Member> bool object(Member member) {
+        if (!m_reader.beginObject())
+            return false;
+        QByteArrayView key;
+        for (;;) {
+            switch (m_reader.nextMember(key)) {
+            case Step::End:
+                return true;
+            case Step::Error:
+                return false;
+            case Step::Next:
+                if (!member(key))
+                    return false;
+            }
+        }
+    }
+
+    // The buffer may be in use by an enclosing list of another type only, never of its own.
+    template <typename T, typename Element>
+    bool list(QList<T>& out, std::vector<T>& buffer, Element element) {
+        const size_t start = buffer.size();
+        const auto gathered = [&] {
+            out = QList<T>();
+            out.reserve(qsizetype(buffer.size() - start));
+            for (size_t i = start; i < buffer.size(); ++i)
+                out.append(std::move(buffer[i]));
+            buffer.resize(start);
+        };
+        if (!m_reader.beginArray())
+            return false;
+        for (;;) {
+            switch (m_reader.nextElement()) {
+            case Step::End:
+                gathered();
+                return true;
+            case Step::Error:
+                return false;
+            case Step::Next:
+                if (!(this->*element)(buffer.emplace_back()))
+                    return false;
+            }
+        }
+    }
+
+    template <typename T, typename Element>
+    bool optionalList(std::optional<QList<T>>& out, std::vector<T>& buffer, Element element) {
+        if (m_reader.takeNull()) {
+            out.reset();
+            return true;
+        }
+        QList<T> value;
+        if (!list(value, buffer, element))
+            return false;
+        out = std::move(value);
+        return true;
+    }
+
+    bool note(QString& out) { return m_reader.readString(out); }
+
+    bool optionalNotes(std::optional<QStringList>& out) {
+        return optionalList(out, m_notes, &RecordReader::note);
+    }
+
+    static QStringList notesOrFormer(std::optional<QStringList>& notes, QString& note) {
+        if (notes)
+            return std::move(*notes);
+        if (note.isEmpty())
+            return {};
+        return {std::move(note)};
+    }
+
+    bool id(TaskId& out) {
+        QByteArrayView text;
+        if (!m_reader.readUtf8(text))
+            return false;
+        const std::optional<TaskId> parsed = taskIdFromText(text);
+        if (!parsed)
+            return false;
+        out = *parsed;
+        return true;
+    }
+
+    bool flag(bool& out) {
+        if (m_reader.takeNull()) {
+            out = false;
+            return true;
+        }
+        return m_reader.readBool(out);
+    }
+
+    bool optionalFlag(std::optional<bool>& out) {
+        if (m_reader.takeNull()) {
+            out.reset();
+            return true;
+        }
+        bool value;
+        if (!m_reader.readBool(value))
+            return false;
+        out = value;
+        return true;
+    }
+
+    bool formerFlag(Former& out) {
+        if (m_reader.peek() == JsonReader::Kind::boolean) {
+            bool value;
+            if (!m_reader.readBool(value))
+                return false;
+            out = value ? Former::yes : Former::no;
+            return true;
+        }
+        out = m_reader.takeNull() ? Former::absent : Former::wrongType;
+        return out == Former::absent || m_reader.skipValue();
+    }
+
+    bool formerNote(QString& out) {
+        out.clear();
+        if (m_reader.peek() == JsonReader::Kind::string)
+            return m_reader.readString(out);
+        return m_reader.skipValue();
+    }
+
+    bool schedule(Schedule& out) {
+        if (m_reader.takeNull()) {
+            out = Schedule::everyDay;
+            return true;
+        }
+        QByteArrayView text;
+        if (!m_reader.readUtf8(text))
+            return false;
+        if (keyIs(text, "everyDay"))
+            out = Schedule::everyDay;
+        else if (keyIs(text, "weekdays"))
+            out = Schedule::weekdays;
+        else
+            return false;
+        return true;
+    }
+
+    bool version(std::optional<int>& out) {
+        if (m_reader.takeNull()) {
+            out.reset();
+            return true;
+        }
+        int value;
+        if (!m_reader.readInt(value))
+            return false;
+        out = value;
+        return true;
+    }
+
+    JsonReader m_reader;
+    std::vector<QString> m_notes;
+    std::vector<ArchivedItem> m_entries;
+    std::vector<ArchiveDay> m_days;
+    std::vector<TodoItem> m_tasks;
+    std::vector<ScheduledItem> m_scheduled;
+};
+
+template <typename T>
+std::optional<T> decodeDocument(QByteArrayView json, bool (RecordReader::*read)(T&)) {
+    RecordReader reader(json);
+    T value;
+    if (!(reader.*read)(value) || !reader.finish())
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+std::optional<DayFile> decodeDayFile(QByteArrayView json) {
+    return decodeDocument(json, &RecordReader::dayFile);
+}
+
+std::optional<TodoItem> decodeTodoItem(QByteArrayView json) {
+    return decodeDocument(json, &RecordReader::task);
+}
+
+std::optional<ArchivedItem> decodeArchivedItem(QByteArrayView json) {
+    return decodeDocument(json, &RecordReader::archivedItem);
+}
+
+std::optional<ArchiveDay> decodeArchiveDay(QByteArrayView json) {
+    return decodeDocument(json, &RecordReader::archiveDay);
+}
+
+std::optional<ScheduledItem> decodeScheduledItem(QByteArrayView json) {
+    return decodeDocument(json, &RecordReader::scheduledItem);
+}
+
+} // namespace wendle
