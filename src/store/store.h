@@ -50,6 +50,8 @@ public:
     const TodoList& tomorrow() const { return m_tomorrow; }
     const ScheduledList& scheduled() const { return m_scheduled; }
     const QSet<TaskId>& sweepingIDs() const { return m_sweepingIDs; }
+    // Ticked tasks whose completion sweep is under way.
+    const QSet<TaskId>& pendingArchive() const { return m_pendingArchive; }
 
     void setItems(TodoList items);
     void setArchive(Archive archive);
@@ -149,6 +151,10 @@ private:
 
     // Entry syntax.
     void commit(TodoItem item, std::optional<DayKey> sendDate, bool toTomorrow);
+    void commitAll(const QList<ParsedEntry>& entries, bool toTomorrow);
+
+    // Ascending by day key as text; equal days keep their order.
+    static void sortScheduledByDate(ScheduledList& list);
 
     StoreServices m_services;
     std::shared_ptr<DiskIo> m_disk;
