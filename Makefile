@@ -17,6 +17,12 @@ run: deps
 	cmake --build --preset release -j $(JOBS)
 	scripts/start-wendle build/release/src/app/wendle
 
+package: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+	cd build/release && cpack -G DEB
+	@ls build/release/wendle_*.deb
+
 bench: deps
 	cmake --preset bench
 	cmake --build --preset bench -j $(JOBS)

@@ -1,0 +1,64 @@
+# Desktop integration and the Debian package: the application icon as a resource for the window
+# and the tray, install() rules to the XDG places, and CPack's DEB generator.
+include(GNUInstallDirs)
+
+set(WENDLE_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
+set(WENDLE_ICON_SIZES 16 32 48 64 128 256)
+set(WENDLE_PACKAGE_MAINTAINER "The Wendle developers <wendle@users.noreply.github.com>"
+    CACHE STRING "Maintainer field of the Debian package")
+
+# The icon at ":/icons/<desktop id>.svg". Link wendle_icon into the application.
+add_library(wendle_icon OBJECT)
+qt_add_resources(wendle_icon wendle_icon
+  PREFIX /icons
+  BASE ${WENDLE_PACKAGING_DIR}
+  FILES ${WENDLE_PACKAGING_DIR}/${WENDLE_DESKTOP_ID}.svg)
+
+# Installation, relative to the prefix (/usr in the package):
+#   bin/wendle
+#   share/applications/ID.desktop           (desktop entry specification)
+#   share/metainfo/ID.metainfo.xml          (AppStream)
+#   share/icons/hicolor/NxN/apps/ID.png     (icon theme specification)
+#   share/icons/hicolor/scalable/apps/ID.svg
+#   share/doc/wendle/copyright              (Debian policy)
+if(TARGET wendle)
+  install(TARGETS wendle RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+install(FILES ${WENDLE_PACKAGING_DIR}/${WENDLE_DESKTOP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${WENDLE_PACKAGING_DIR}/${WENDLE_DESKTOP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${WENDLE_PACKAGING_DIR}/${WENDLE_DESKTOP_ID}.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+foreach(size IN LISTS WENDLE_ICON_SIZES)
+  install(FILES ${WENDLE_PACKAGING_DIR}/icons/${size}x${size}/${WENDLE_DESKTOP_ID}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/wendle RENAME copyright)
+
+# make package: build/release/wendle_VERSION_ARCH.deb
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME wendle)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The Wendle developers")
+set(CPACK_PACKAGE_CONTACT ${WENDLE_PACKAGE_MAINTAINER})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "daily task list in a small floating window")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Wendle keeps one short list of tasks for the current day, your daily list.
+Tasks are typed in a compact syntax (pins, repeats, notes, later days), ticked
+off and filed into an archive. At midnight the day rolls over. A tray icon
+shows the number of open tasks, and Ctrl+Alt+T adds a task from anywhere.")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${WENDLE_PACKAGE_MAINTAINER})
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/wendle/Wendle)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Loaded as plugins, so dpkg-shlibdeps cannot see them: the SVG icon engine.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hicolor-icon-theme")
+include(CPack)
