@@ -125,9 +125,7 @@ private Q_SLOTS:
         } else if (change == u"edit") {
             store.editScheduled(bank.id, title);
         } else {
-            ScheduledList moved = store.scheduled();
-            moved[0].date = u"2026-06-25"_s;
-            store.setScheduled(moved);
+            store.editScheduled(bank.id, u"Call the bank >25/6"_s);
         }
 
         const auto after = f.center.request(arrivalIdentifier(bank));
