@@ -5,9 +5,9 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QHash>
 
 #include <optional>
+#include <vector>
 
 namespace wendle {
 
@@ -53,7 +53,8 @@ private:
         ArchiveDay day;
         QByteArray json;
     };
-    QHash<DayKey, CachedDay> m_cache;
+    // In the order of the previous archive, which is kept as days come, go and change.
+    std::vector<CachedDay> m_days;
 };
 
 } // namespace wendle

@@ -13,9 +13,9 @@ template <size_t N> bool keyIs(QByteArrayView key, const char (&name)[N]) {
     return key.size() == qsizetype(N - 1) && std::memcmp(key.data(), name, N - 1) == 0;
 }
 
-// A former key is read only when its current key is absent, so its verdict waits for the end
-// of the object.
-enum class Former { absent, yes, no, wrongType };
+// A flag whose absence matters. A former key is read only when its current key is absent, so a
+// value of the wrong type there is an error only if it is used, at the end of the object.
+enum class Flag { absent, yes, no, wrongType };
 
 // Decodes records straight from the reader. Lists are gathered in reused buffers first, so that
 // every decoded list is allocated once at its final size.
@@ -51,8 +51,8 @@ public:
     bool task(TodoItem& item) {
         bool hasId = false;
         bool hasText = false;
-        std::optional<bool> repeats;
-        Former pinned = Former::absent;
+        Flag repeats = Flag::absent;
+        Flag pinned = Flag::absent;
         std::optional<QStringList> notes;
         QString note;
         const bool ok = object([&](QByteArrayView key) {
@@ -82,12 +82,10 @@ public:
         });
         if (!ok || !hasId || !hasText)
             return false;
-        if (repeats)
-            item.repeats = *repeats;
-        else if (pinned == Former::wrongType)
+        const Flag chosen = repeats != Flag::absent ? repeats : pinned;
+        if (chosen == Flag::wrongType)
             return false;
-        else
-            item.repeats = pinned == Former::yes;
+        item.repeats = chosen == Flag::yes;
         item.notes = notesOrFormer(notes, note);
         return true;
     }
@@ -239,28 +237,28 @@ private:
         return m_reader.readBool(out);
     }
 
-    bool optionalFlag(std::optional<bool>& out) {
+    bool optionalFlag(Flag& out) {
         if (m_reader.takeNull()) {
-            out.reset();
+            out = Flag::absent;
             return true;
         }
         bool value;
         if (!m_reader.readBool(value))
             return false;
-        out = value;
+        out = value ? Flag::yes : Flag::no;
         return true;
     }
 
-    bool formerFlag(Former& out) {
+    bool formerFlag(Flag& out) {
         if (m_reader.peek() == JsonReader::Kind::boolean) {
             bool value;
             if (!m_reader.readBool(value))
                 return false;
-            out = value ? Former::yes : Former::no;
+            out = value ? Flag::yes : Flag::no;
             return true;
         }
-        out = m_reader.takeNull() ? Former::absent : Former::wrongType;
-        return out == Former::absent || m_reader.skipValue();
+        out = m_reader.takeNull() ? Flag::absent : Flag::wrongType;
+        return out == Flag::absent || m_reader.skipValue();
     }
 
     bool formerNote(QString& out) {

@@ -17,6 +17,7 @@ constexpr quint64 highBits = 0x8080808080808080ull;
 quint64 anyBelow(quint64 word, quint8 n) {
     return (word - ones * n) & ~word & highBits;
 }
+
 quint64 anyEqual(quint64 word, quint8 c) {
     return anyBelow(word ^ (ones * c), 1);
 }
@@ -35,6 +36,7 @@ constexpr std::array<bool, 256> makeStops(bool plain) {
         stops[c] = c < 0x20 || c == '"' || c == '\\' || (plain && c >= 0x80);
     return stops;
 }
+
 constexpr std::array<bool, 256> plainStops = makeStops(true);
 constexpr std::array<bool, 256> specialStops = makeStops(false);
 
@@ -62,6 +64,7 @@ template <bool plain> const char* skipRun(const char* p, const char* end) {
 const char* skipPlain(const char* p, const char* end) {
     return skipRun<true>(p, end);
 }
+
 const char* skipToSpecial(const char* p, const char* end) {
     return skipRun<false>(p, end);
 }
@@ -243,18 +246,6 @@ JsonReader::JsonReader(QByteArrayView json)
     : m_pos(json.data())
     , m_end(json.data() + json.size()) {}
 
-JsonReader::Step JsonReader::failStep() {
-    m_failed = true;
-    return Step::Error;
-}
-
-bool JsonReader::literal(QByteArrayView word) {
-    if (m_end - m_pos < word.size() || std::memcmp(m_pos, word.data(), size_t(word.size())) != 0)
-        return fail();
-    m_pos += word.size();
-    return true;
-}
-
 // Finds the closing quote of the string at m_pos. simple: the body is plain ASCII without
 // escapes and needs no further checks.
 bool JsonReader::scanString(bool& simple, const char*& close) {
@@ -314,53 +305,6 @@ bool JsonReader::scanNumber(bool& integral) {
     }
     m_pos = p;
     return true;
-}
-
-JsonReader::Kind JsonReader::peek() {
-    if (m_failed)
-        return Kind::invalid;
-    skipSpace();
-    if (m_pos == m_end)
-        return Kind::invalid;
-    switch (*m_pos) {
-    case 'n':
-        return Kind::null;
-    case 't':
-    case 'f':
-        return Kind::boolean;
-    case '"':
-        return Kind::string;
-    case '[':
-        return Kind::array;
-    case '{':
-        return Kind::object;
-    default:
-        return *m_pos == '-' || isDigit(*m_pos) ? Kind::number : Kind::invalid;
-    }
-}
-
-bool JsonReader::takeNull() {
-    if (m_failed)
-        return false;
-    skipSpace();
-    if (!at('n'))
-        return false;
-    return literal("null");
-}
-
-bool JsonReader::readBool(bool& out) {
-    if (m_failed)
-        return false;
-    skipSpace();
-    if (at('t')) {
-        out = true;
-        return literal("true");
-    }
-    if (at('f')) {
-        out = false;
-        return literal("false");
-    }
-    return fail();
 }
 
 bool JsonReader::readString(QString& out) {
@@ -514,74 +458,6 @@ bool JsonReader::skipValue() {
             --m_depth;
         }
     }
-}
-
-bool JsonReader::beginObject() {
-    if (m_failed)
-        return false;
-    skipSpace();
-    if (!at('{') || m_depth == maxDepth)
-        return fail();
-    ++m_pos;
-    ++m_depth;
-    m_opened = true;
-    return true;
-}
-
-JsonReader::Step JsonReader::nextMember(QByteArrayView& key) {
-    if (m_failed)
-        return Step::Error;
-    skipSpace();
-    if (at('}')) {
-        ++m_pos;
-        --m_depth;
-        m_opened = false;
-        return Step::End;
-    }
-    if (!m_opened) {
-        if (!at(','))
-            return failStep();
-        ++m_pos;
-    }
-    m_opened = false;
-    if (!readUtf8(key))
-        return Step::Error;
-    skipSpace();
-    if (!at(':'))
-        return failStep();
-    ++m_pos;
-    return Step::Next;
-}
-
-bool JsonReader::beginArray() {
-    if (m_failed)
-        return false;
-    skipSpace();
-    if (!at('[') || m_depth == maxDepth)
-        return fail();
-    ++m_pos;
-    ++m_depth;
-    m_opened = true;
-    return true;
-}
-
-JsonReader::Step JsonReader::nextElement() {
-    if (m_failed)
-        return Step::Error;
-    skipSpace();
-    if (at(']')) {
-        ++m_pos;
-        --m_depth;
-        m_opened = false;
-        return Step::End;
-    }
-    if (!m_opened) {
-        if (!at(','))
-            return failStep();
-        ++m_pos;
-    }
-    m_opened = false;
-    return Step::Next;
 }
 
 bool JsonReader::finish() {

@@ -4,6 +4,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <cstring>
+
 namespace wendle {
 
 // A strict pull reader of RFC 8259 JSON in UTF-8, for decoding straight into records without
@@ -22,10 +24,47 @@ public:
     bool failed() const { return m_failed; }
 
     // The kind of the next value, judged by its first byte.
-    Kind peek();
+    Kind peek() {
+        if (m_failed)
+            return Kind::invalid;
+        skipSpace();
+        if (m_pos == m_end)
+            return Kind::invalid;
+        switch (*m_pos) {
+        case 'n':
+            return Kind::null;
+        case 't':
+        case 'f':
+            return Kind::boolean;
+        case '"':
+            return Kind::string;
+        case '[':
+            return Kind::array;
+        case '{':
+            return Kind::object;
+        default:
+            return *m_pos == '-' || (*m_pos >= '0' && *m_pos <= '9') ? Kind::number : Kind::invalid;
+        }
+    }
+
     // True, and consumes it, when the next value is null.
-    bool takeNull();
-    bool readBool(bool& out);
+    bool takeNull() {
+        if (m_failed)
+            return false;
+        skipSpace();
+        return at('n') && literal("null");
+    }
+
+    bool readBool(bool& out) {
+        if (m_failed)
+            return false;
+        skipSpace();
+        out = at('t');
+        if (out)
+            return literal("true");
+        return at('f') ? literal("false") : fail();
+    }
+
     bool readString(QString& out);
     // The unescaped UTF-8 bytes of a string; valid until the next read.
     bool readUtf8(QByteArrayView& out);
@@ -33,12 +72,23 @@ public:
     bool readInt(int& out);
     bool skipValue();
 
-    bool beginObject();
+    bool beginObject() { return open('{'); }
     // Moves to the next member: Next with its key (the reader then stands at its value), End
     // after the closing brace.
-    Step nextMember(QByteArrayView& key);
-    bool beginArray();
-    Step nextElement();
+    Step nextMember(QByteArrayView& key) {
+        const Step step = next('}');
+        if (step != Step::Next)
+            return step;
+        if (!readKey(key))
+            return Step::Error;
+        skipSpace();
+        if (!at(':'))
+            return failStep();
+        ++m_pos;
+        return Step::Next;
+    }
+    bool beginArray() { return open('['); }
+    Step nextElement() { return next(']'); }
 
     // Only whitespace is left.
     bool finish();
@@ -48,14 +98,68 @@ private:
         m_failed = true;
         return false;
     }
-    Step failStep();
+    Step failStep() {
+        m_failed = true;
+        return Step::Error;
+    }
     void skipSpace() {
         while (m_pos < m_end &&
                (*m_pos == ' ' || *m_pos == '\n' || *m_pos == '\r' || *m_pos == '\t'))
             ++m_pos;
     }
     bool at(char c) const { return m_pos < m_end && *m_pos == c; }
-    bool literal(QByteArrayView word);
+    template <size_t N> bool literal(const char (&word)[N]) {
+        if (m_end - m_pos < qsizetype(N - 1) || std::memcmp(m_pos, word, N - 1) != 0)
+            return fail();
+        m_pos += N - 1;
+        return true;
+    }
+    bool open(char bracket) {
+        if (m_failed)
+            return false;
+        skipSpace();
+        if (!at(bracket) || m_depth == maxDepth)
+            return fail();
+        ++m_pos;
+        ++m_depth;
+        m_opened = true;
+        return true;
+    }
+    // Past the comma before the next element, or past the closing bracket.
+    Step next(char close) {
+        if (m_failed)
+            return Step::Error;
+        skipSpace();
+        if (at(close)) {
+            ++m_pos;
+            --m_depth;
+            m_opened = false;
+            return Step::End;
+        }
+        if (!m_opened) {
+            if (!at(','))
+                return failStep();
+            ++m_pos;
+        }
+        m_opened = false;
+        return Step::Next;
+    }
+    // Keys are short and plain in practice; anything else takes the general way.
+    bool readKey(QByteArrayView& out) {
+        skipSpace();
+        if (at('"')) {
+            const char* p = m_pos + 1;
+            while (p < m_end && *p != '"' && *p != '\\' && static_cast<unsigned char>(*p) >= 0x20 &&
+                   static_cast<unsigned char>(*p) < 0x80)
+                ++p;
+            if (p < m_end && *p == '"') {
+                out = QByteArrayView(m_pos + 1, p - m_pos - 1);
+                m_pos = p + 1;
+                return true;
+            }
+        }
+        return readUtf8(out);
+    }
     bool scanString(bool& simple, const char*& close);
     bool scanNumber(bool& integral);
 

@@ -254,6 +254,17 @@ private Q_SLOTS:
         file.archive = Archive(*file.archive);
         check("the same days in a fresh outer list");
 
+        file.archive->swapItemsAt(2, 30);
+        check("two days swapped");
+
+        file.archive->remove(0, 12);
+        check("many days removed at once");
+
+        file.archive->insert(3, file.archive->at(7));
+        file.archive->append(ArchiveDay());
+        file.archive->append(ArchiveDay());
+        check("a day twice, and two empty days without a date");
+
         file.archive.reset();
         check("no archive");
 
