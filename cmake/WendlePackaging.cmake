@@ -20,7 +20,8 @@ qt_add_resources(wendle_icon wendle_icon
 #   share/metainfo/ID.metainfo.xml          (AppStream)
 #   share/icons/hicolor/NxN/apps/ID.png     (icon theme specification)
 #   share/icons/hicolor/scalable/apps/ID.svg
-#   share/doc/wendle/copyright              (Debian policy)
+#   share/man/man1/wendle.1.gz
+#   share/doc/wendle/copyright, changelog.gz (Debian policy)
 if(TARGET wendle)
   install(TARGETS wendle RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
@@ -36,6 +37,17 @@ foreach(size IN LISTS WENDLE_ICON_SIZES)
 endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/wendle RENAME copyright)
+# Compressed the Debian way: gzip -9n, no name and no time stamp, so builds repeat byte for byte.
+find_program(WENDLE_GZIP gzip REQUIRED)
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/packaging)
+foreach(doc wendle.1 changelog)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${WENDLE_PACKAGING_DIR}/${doc})
+  execute_process(COMMAND ${WENDLE_GZIP} -9nc ${WENDLE_PACKAGING_DIR}/${doc}
+                  OUTPUT_FILE ${PROJECT_BINARY_DIR}/packaging/${doc}.gz COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+install(FILES ${PROJECT_BINARY_DIR}/packaging/wendle.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/wendle)
 
 # make package: build/release/wendle_VERSION_ARCH.deb
 set(CPACK_GENERATOR DEB)
