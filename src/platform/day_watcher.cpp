@@ -1,0 +1,48 @@
+#include "platform/day_watcher.h"
+
+#include "platform/clock.h"
+#include "platform/clock_jump_watcher.h"
+#include "platform/scheduler.h"
+#include "platform/sleep_watcher.h"
+#include "platform/time_zone_watcher.h"
+
+#include <QDBusConnection>
+
+#include <algorithm>
+
+namespace wendle {
+
+DayWatcher::DayWatcher(Clock& clock, Scheduler& scheduler, QObject* parent)
+    : QObject(parent)
+    , m_clock(clock)
+    , m_scheduler(scheduler) {}
+
+void DayWatcher::start() {
+    arm();
+}
+
+void DayWatcher::watchSystem() {
+    auto* jumps = new ClockJumpWatcher(this);
+    connect(jumps, &ClockJumpWatcher::clockChanged, this, &DayWatcher::recheck);
+    auto* sleep = new SleepWatcher(QDBusConnection::systemBus(), this);
+    connect(sleep, &SleepWatcher::woke, this, &DayWatcher::recheck);
+    auto* zones = new TimeZoneWatcher(QDBusConnection::systemBus(), this);
+    connect(zones, &TimeZoneWatcher::timeZoneChanged, this, &DayWatcher::recheck);
+}
+
+void DayWatcher::recheck() {
+    arm();
+    Q_EMIT dayMayHaveChanged();
+}
+
+void DayWatcher::arm() {
+    delete m_armed;
+    m_armed = new QObject(this);
+    const QDateTime now = m_clock.now().toLocalTime();
+    m_nextMidnight = now.date().addDays(1).startOfDay();
+    // A timer that fires a little early finds the same day and is armed again for the rest.
+    const qint64 wait = std::clamp<qint64>(now.msecsTo(m_nextMidnight), 1, 26LL * 3600 * 1000);
+    m_scheduler.after(int(wait), m_armed, [this] { recheck(); });
+}
+
+} // namespace wendle

@@ -1,0 +1,98 @@
+#include "platform/single_instance.h"
+
+#include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QStandardPaths>
+#include <QThread>
+
+using namespace Qt::StringLiterals;
+
+namespace wendle {
+
+namespace {
+constexpr int connectTimeoutMs = 1000;
+constexpr int connectAttempts = 5;
+constexpr int retryPauseMs = 100;
+const QByteArray activateCommand = "activate ";
+} // namespace
+
+SingleInstance::SingleInstance(const QString& folder, QObject* parent)
+    : QObject(parent)
+    , m_lockPath(folder + u"/wendle.lock"_s)
+    , m_socketPath(folder + u"/wendle.socket"_s) {}
+
+SingleInstance::~SingleInstance() {
+    if (m_server)
+        m_server->close();
+}
+
+QString SingleInstance::defaultFolder() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    return folder;
+}
+
+QString SingleInstance::launchToken() {
+    const QString wayland = qEnvironmentVariable("XDG_ACTIVATION_TOKEN");
+    return wayland.isEmpty() ? qEnvironmentVariable("DESKTOP_STARTUP_ID") : wayland;
+}
+
+bool SingleInstance::becomePrimary() {
+    m_lock = std::make_unique<QLockFile>(m_lockPath);
+    // Only a lock whose process is gone is stale; a slow start never loses its lock.
+    m_lock->setStaleLockTime(0);
+    if (!m_lock->tryLock(0)) {
+        m_lock.reset();
+        return false;
+    }
+    return true;
+}
+
+void SingleInstance::listen() {
+    if (!m_lock || m_server)
+        return;
+    QLocalServer::removeServer(m_socketPath);
+    m_server = new QLocalServer(this);
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::onNewConnection);
+    m_server->listen(m_socketPath);
+}
+
+bool SingleInstance::activatePrimary(const QString& token) {
+    // The first instance may hold the lock a moment before it listens.
+    for (int attempt = 0; attempt < connectAttempts; ++attempt) {
+        QLocalSocket socket;
+        socket.connectToServer(m_socketPath);
+        if (!socket.waitForConnected(connectTimeoutMs)) {
+            QThread::msleep(retryPauseMs);
+            continue;
+        }
+        socket.write(activateCommand + token.toUtf8() + '\n');
+        if (!socket.waitForBytesWritten(connectTimeoutMs))
+            continue;
+        socket.disconnectFromServer();
+        if (socket.state() != QLocalSocket::UnconnectedState)
+            socket.waitForDisconnected(connectTimeoutMs);
+        return true;
+    }
+    return false;
+}
+
+void SingleInstance::onNewConnection() {
+    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+            while (socket->canReadLine()) {
+                const QByteArray line = socket->readLine().trimmed();
+                if (line.startsWith(activateCommand.trimmed()))
+                    Q_EMIT activationRequested(
+                        QString::fromUtf8(line.mid(activateCommand.size()).trimmed()));
+            }
+        });
+    }
+}
+
+} // namespace wendle

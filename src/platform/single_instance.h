@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+class QLocalServer;
+class QLockFile;
+
+namespace wendle {
+
+// Keeps Wendle to one process per user: the first holds a lock file and listens on a local
+// socket beside it; a later launch hands its activation token over that socket and leaves.
+class SingleInstance : public QObject {
+    Q_OBJECT
+
+public:
+    // folder holds the lock and the socket (the user's runtime folder).
+    explicit SingleInstance(const QString& folder, QObject* parent = nullptr);
+    ~SingleInstance() override;
+
+    // Takes the lock; false when another instance holds it. Needs no application object, so
+    // a later launch can leave before it connects to the display.
+    bool becomePrimary();
+    // Starts taking requests from later launches; needs the application object.
+    void listen();
+
+    // From a later launch: asks the running instance to come forward. False when it could not
+    // be reached.
+    bool activatePrimary(const QString& token);
+
+    // The token of the launch that started this process (XDG activation or X11 startup id).
+    static QString launchToken();
+    // The folder used when none is given: the runtime folder, else the temporary one.
+    static QString defaultFolder();
+
+Q_SIGNALS:
+    void activationRequested(const QString& token);
+
+private:
+    void onNewConnection();
+
+    QString m_lockPath;
+    QString m_socketPath;
+    std::unique_ptr<QLockFile> m_lock;
+    QLocalServer* m_server = nullptr;
+};
+
+} // namespace wendle

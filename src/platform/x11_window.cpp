@@ -1,0 +1,27 @@
+#include "platform/x11_window.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+
+#include <cstdlib>
+#include <xcb/xcb.h>
+
+namespace wendle::x11 {
+
+void showOnAllDesktops(QWindow* window) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !window)
+        return;
+    xcb_connection_t* c = x11->connection();
+    static const char name[] = "_NET_WM_DESKTOP";
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, false, sizeof name - 1, name), nullptr);
+    if (!atom)
+        return;
+    const uint32_t allDesktops = 0xFFFFFFFF;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), atom->atom,
+                        XCB_ATOM_CARDINAL, 32, 1, &allDesktops);
+    std::free(atom);
+}
+
+} // namespace wendle::x11
