@@ -107,10 +107,38 @@ std::optional<QDate> parseNumeric(QStringView text, QDate today, bool& isNumeric
     return std::nullopt;
 }
 
+// Every month-name pattern needs a day number and a month word; without both, no parse can
+// succeed and ICU need not be asked.
+bool couldHoldMonthName(QStringView text) {
+    bool digit = false;
+    bool letter = false;
+    for (QChar c : text) {
+        // Beyond the BMP, ICU may still see a digit or a letter.
+        digit = digit || c.isDigit() || c.isSurrogate();
+        letter = letter || c.isLetter() || c.isSurrogate();
+    }
+    return digit && letter;
+}
+
+struct MonthNamePattern {
+    QString pattern;
+    bool hasYear;
+    bool endsWithNumber;
+};
+
 std::optional<QDate> parseMonthName(const QString& text, QDate today) {
-    static const std::array<QString, 6> patterns = {
-        u"d MMMM yyyy"_s, u"d MMM yyyy"_s, u"d MMMM"_s, u"d MMM"_s, u"MMMM d"_s, u"MMM d"_s,
-    };
+    static const std::array<MonthNamePattern, 6> patterns = {{
+        {u"d MMMM yyyy"_s, true, true},
+        {u"d MMM yyyy"_s, true, true},
+        {u"d MMMM"_s, false, false},
+        {u"d MMM"_s, false, false},
+        {u"MMMM d"_s, false, true},
+        {u"MMM d"_s, false, true},
+    }};
+    if (!couldHoldMonthName(text))
+        return std::nullopt;
+    // A letter is never part of a number, so a pattern ending in one cannot match.
+    const bool endsWithLetter = text.back().isLetter();
     const icu::UnicodeString icuText = icu_support::toIcu(text);
     // British English month names work in every interface language.
     QStringList locales = {I18n::locale()};
@@ -118,21 +146,23 @@ std::optional<QDate> parseMonthName(const QString& text, QDate today) {
         locales.append(u"en_GB"_s);
 
     for (const QString& locale : std::as_const(locales)) {
-        for (const QString& pattern : patterns) {
-            if (pattern.contains(u"yyyy")) {
-                const MonthNameDate read = parseMonthNameDate(icuText, locale, pattern, 0);
+        for (const MonthNamePattern& p : patterns) {
+            if (p.endsWithNumber && endsWithLetter)
+                continue;
+            if (p.hasYear) {
+                const MonthNameDate read = parseMonthNameDate(icuText, locale, p.pattern, 0);
                 if (!read.day)
                     continue;
                 return accepted(*read.day, today) ? read.day : std::nullopt;
             }
             const MonthNameDate thisYear =
-                parseMonthNameDate(icuText, locale, pattern, today.year());
+                parseMonthNameDate(icuText, locale, p.pattern, today.year());
             if (!thisYear.matched)
                 continue;
             if (thisYear.day && accepted(*thisYear.day, today))
                 return thisYear.day;
             const MonthNameDate nextYear =
-                parseMonthNameDate(icuText, locale, pattern, today.year() + 1);
+                parseMonthNameDate(icuText, locale, p.pattern, today.year() + 1);
             if (nextYear.day && accepted(*nextYear.day, today))
                 return nextYear.day;
             if (thisYear.day || nextYear.day)

@@ -107,6 +107,9 @@ private Q_SLOTS:
         row("29 February, no leap year ahead", u"29 February"_s, QDate());
         row("31 September", u"31 September"_s, QDate());
         row("prefix of a month", u"22 septemberx"_s, QDate());
+        // ICU reads any decimal digits, also beyond the BMP.
+        row("Arabic-Indic day", u"٢٢ September"_s, QDate(2026, 9, 22));
+        row("mathematical digits", u"𝟐𝟐 September"_s, QDate(2026, 9, 22));
 
         row("empty", QString(), QDate());
         row("blank", u"  \t "_s, QDate());

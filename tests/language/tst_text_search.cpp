@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <random>
+
 using namespace Qt::StringLiterals;
 using namespace wendle;
 
@@ -59,6 +61,37 @@ private Q_SLOTS:
             const FoldedNeedle folded(foldForSearch(text));
             if (!folded.isFoundIn(text) || !folded.isFoundIn(upper))
                 QFAIL(qPrintable(u"U+%1"_s.arg(uint(c), 4, 16, QChar(u'0'))));
+        }
+    }
+
+    // Texts long enough for the block scan, with the characters that fold or compose in
+    // unusual ways at every kind of position, against folding both sides with ICU.
+    void shouldAgreeWithFoldingBothSides() {
+        const QString alphabet =
+            u"aAbBsSkKiIfFlL xX.éÉàÀßẞſ\u212Aµμσς\u0301\u0307\u0323İıçÇÿŸ牛か\u3099가\uFB01"_s;
+        std::mt19937 random(11);
+        const auto pick = [&](int count) {
+            QString text;
+            std::uniform_int_distribution<qsizetype> at(0, alphabet.size() - 1);
+            for (int i = 0; i < count; ++i)
+                text.append(alphabet[at(random)]);
+            return text;
+        };
+        std::uniform_int_distribution<int> length(0, 40);
+        std::uniform_int_distribution<int> needleLength(1, 4);
+        for (int round = 0; round < 20000; ++round) {
+            const QString haystack = pick(length(random));
+            QString needle;
+            if (round % 2 == 0 && haystack.size() > 4) {
+                std::uniform_int_distribution<qsizetype> from(0, haystack.size() - 4);
+                needle = haystack.mid(from(random), needleLength(random));
+                needle = round % 4 == 0 ? needle.toUpper() : needle;
+            } else {
+                needle = pick(needleLength(random));
+            }
+            const bool expected = foldForSearch(haystack).contains(foldForSearch(needle));
+            if (FoldedNeedle(needle).isFoundIn(haystack) != expected)
+                QFAIL(qPrintable(u"'%1' in '%2'"_s.arg(needle, haystack)));
         }
     }
 };
