@@ -50,4 +50,8 @@ function(wendle_add_test source)
     TIMEOUT ${T_TIMEOUT}
     LABELS "${T_LABELS}"
     SKIP_RETURN_CODE 77)
+  if(T_NEEDS_DISPLAY)
+    # One X server is shared: key grabs and lock-key states must not cross between tests.
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK x11_display)
+  endif()
 endfunction()

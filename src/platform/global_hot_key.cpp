@@ -1,6 +1,7 @@
 #include "platform/global_hot_key.h"
 
 #include "platform/portal_shortcuts.h"
+#include "platform/x11_connection.h"
 #include "platform/x11_key_grab.h"
 
 #include <QDBusConnection>
@@ -13,8 +14,8 @@ GlobalHotKey::GlobalHotKey(QObject* parent)
     auto notify = [this] {
         QMetaObject::invokeMethod(this, &GlobalHotKey::pressed, Qt::QueuedConnection);
     };
-    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
-        m_backend = std::make_unique<X11KeyGrab>(x11->connection(), notify);
+    if (xcb_connection_t* x11 = x11::connection())
+        m_backend = std::make_unique<X11KeyGrab>(x11, notify);
     else
         m_backend = std::make_unique<PortalShortcuts>(QDBusConnection::sessionBus(), notify);
 }

@@ -1,5 +1,7 @@
 #include "platform/tray_host_watcher.h"
 
+#include "platform/x11_connection.h"
+
 #include <QDBusConnectionInterface>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -55,10 +57,9 @@ void TrayHostWatcher::announce() {
 }
 
 bool TrayHostWatcher::hasXEmbedTray() {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11)
+    xcb_connection_t* c = x11::connection();
+    if (!c)
         return false;
-    xcb_connection_t* c = x11->connection();
     const QByteArray name = "_NET_SYSTEM_TRAY_S" + QByteArray::number(0);
     xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
         c, xcb_intern_atom(c, true, uint16_t(name.size()), name.constData()), nullptr);

@@ -1,5 +1,7 @@
 #include "platform/x11_startup.h"
 
+#include "platform/x11_connection.h"
+
 #include <QGuiApplication>
 #include <QWindow>
 
@@ -45,10 +47,9 @@ void broadcast(xcb_connection_t* c, xcb_window_t root, const QByteArray& message
 } // namespace
 
 void completeLaunch(QWindow* window, const QByteArray& startupId) {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || startupId.isEmpty() || !window)
+    xcb_connection_t* c = connection();
+    if (!c || startupId.isEmpty() || !window)
         return;
-    xcb_connection_t* c = x11->connection();
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     const xcb_atom_t property = atom(c, "_NET_STARTUP_ID");
     const xcb_atom_t utf8 = atom(c, "UTF8_STRING");

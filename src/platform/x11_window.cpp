@@ -1,5 +1,7 @@
 #include "platform/x11_window.h"
 
+#include "platform/x11_connection.h"
+
 #include <QGuiApplication>
 #include <QWindow>
 
@@ -9,10 +11,9 @@
 namespace wendle::x11 {
 
 void showOnAllDesktops(QWindow* window) {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !window)
+    xcb_connection_t* c = connection();
+    if (!c || !window)
         return;
-    xcb_connection_t* c = x11->connection();
     static const char name[] = "_NET_WM_DESKTOP";
     xcb_intern_atom_reply_t* atom =
         xcb_intern_atom_reply(c, xcb_intern_atom(c, false, sizeof name - 1, name), nullptr);

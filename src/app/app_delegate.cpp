@@ -1,0 +1,284 @@
+#include "app/app_delegate.h"
+
+#include "app/main_window.h"
+#include "app/open_task_count.h"
+#include "app/palette.h"
+#include "app/placeholder_content.h"
+#include "app/preferences.h"
+#include "app/selection_model.h"
+#include "app/status_item.h"
+#include "app/uistate.h"
+#include "app/window_frames.h"
+#include "platform/day_watcher.h"
+#include "platform/desktop_notification_center.h"
+#include "platform/global_hot_key.h"
+#include "platform/portal_settings.h"
+#include "platform/termination_signals.h"
+#include "platform/tray_host_watcher.h"
+#include "platform/x11_startup.h"
+#include "platform/x11_window.h"
+#include "store/arrivals.h"
+#include "store/store.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDBusConnection>
+#include <QScreen>
+#include <QSettings>
+#include <QStyle>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QWindow>
+
+using namespace Qt::StringLiterals;
+
+namespace wendle {
+
+namespace {
+const QKeySequence defaultQuickAddKey(u"Ctrl+Alt+T"_s, QKeySequence::PortableText);
+}
+
+AppDelegate::AppDelegate(AppServices services, QObject* parent)
+    : QObject(parent)
+    , m_services(std::move(services)) {
+    Q_ASSERT(m_services.prefs && m_services.clock && m_services.scheduler);
+    const QDBusConnection session = QDBusConnection::sessionBus();
+    m_portal = std::make_unique<PortalSettings>(session);
+    m_notifications = std::make_unique<DesktopNotificationCenter>(
+        m_services.dataRoot + u"/Wendle"_s, m_services.clock, m_services.scheduler, session);
+
+    StoreServices storeServices;
+    storeServices.dataRoot = m_services.dataRoot;
+    storeServices.clock = m_services.clock;
+    storeServices.scheduler = m_services.scheduler;
+    storeServices.beep = [] { QApplication::beep(); };
+    storeServices.reduceMotion = [portal = m_portal.get()] { return portal->reduceMotion(); };
+    storeServices.notifications = m_notifications.get();
+    storeServices.disk = m_services.disk;
+    m_store = std::make_unique<Store>(std::move(storeServices));
+    m_ui = std::make_unique<UIState>(m_services.prefs);
+    m_sel = std::make_unique<SelectionModel>();
+    m_dayWatcher = std::make_unique<DayWatcher>(*m_services.clock, *m_services.scheduler);
+
+    // Closing the window only hides it; the tray, the hot key and a new launch bring it back.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &AppDelegate::prepareToQuit);
+}
+
+AppDelegate::~AppDelegate() {
+    delete m_statusItem;
+    delete m_window;
+}
+
+void AppDelegate::applicationDidFinishLaunching() {
+    m_store->resyncArrivalNotifications();
+    const QVariant testArrival = prefs().value(preferences::testArrival);
+    if (testArrival.metaType() == QMetaType::fromType<QString>())
+        submitTestArrival(*m_notifications, testArrival.toString());
+
+    openWindow();
+
+    connect(m_ui.get(), &UIState::compactChanged, this, &AppDelegate::applyCompact,
+            Qt::QueuedConnection);
+    connect(
+        m_ui.get(), &UIState::paperToneChanged, this, [this] { applyAppearance(); },
+        Qt::QueuedConnection);
+
+    registerHotKey();
+    createStatusItem();
+    connect(m_store.get(), &Store::itemsChanged, this, &AppDelegate::updateStatusCount,
+            Qt::QueuedConnection);
+
+    watchDay();
+
+    if (preferences::readString(prefs(), preferences::appearance, u"system"_s) == u"system")
+        m_portal->readColorSchemeNow();
+    applyAppearance();
+    connect(m_portal.get(), &PortalSettings::colorSchemeChanged, this,
+            &AppDelegate::applyAppearance);
+    // Live desktop settings are not needed for the first frame.
+    QTimer::singleShot(0, m_portal.get(), [portal = m_portal.get()] { portal->start(); });
+}
+
+void AppDelegate::openWindow() {
+    m_window = new MainWindow;
+    QWidget* content =
+        m_contentFactory ? m_contentFactory(*this) : new PlaceholderContent(*m_store, *m_ui);
+    m_window->setContent(content);
+
+    const QVariant frame = prefs().value(preferences::windowFrame);
+    const bool restored = frame.metaType() == QMetaType::fromType<QByteArray>() &&
+                          m_window->restoreGeometry(frame.toByteArray());
+    if (!restored) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect centred(QPoint(), MainWindow::contentSize);
+            centred.moveCenter(screen->availableGeometry().center());
+            m_window->setGeometry(constrainToScreen(centred));
+        }
+    }
+    connect(m_window, &MainWindow::frameSettled, this, &AppDelegate::saveFrame);
+
+    m_quitAction = new QAction(m_window);
+    m_quitAction->setObjectName(u"quitAction"_s);
+    m_quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    m_quitAction->setShortcutContext(Qt::ApplicationShortcut);
+    connect(m_quitAction, &QAction::triggered, this, &AppDelegate::quit);
+    m_window->addAction(m_quitAction);
+
+    m_window->winId();
+    x11::showOnAllDesktops(m_window->windowHandle());
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+void AppDelegate::registerHotKey() {
+    m_hotKey = new GlobalHotKey(this);
+    connect(m_hotKey, &GlobalHotKey::pressed, this, &AppDelegate::focusQuickAdd);
+    const QString text = preferences::readString(prefs(), preferences::quickAddKey, {});
+    QKeySequence key = QKeySequence::fromString(text, QKeySequence::PortableText);
+    if (key.isEmpty() || key[0].key() == Qt::Key_unknown)
+        key = defaultQuickAddKey;
+    m_hotKey->registerKey(key);
+}
+
+void AppDelegate::createStatusItem() {
+    m_trayHost = new TrayHostWatcher(QDBusConnection::sessionBus(), this);
+    connect(m_trayHost, &TrayHostWatcher::available, this, [this] {
+        if (m_statusItem)
+            return;
+        m_statusItem = new StatusItem;
+        m_statusItem->setDarkPanel(m_portal->colorScheme() != PortalSettings::ColorScheme::light);
+        connect(m_statusItem, &StatusItem::quickAddRequested, this, &AppDelegate::focusQuickAdd);
+        connect(m_statusItem, &StatusItem::quitRequested, this, &AppDelegate::quit);
+        updateStatusCount();
+    });
+    m_trayHost->start();
+}
+
+void AppDelegate::updateStatusCount() {
+    if (m_statusItem)
+        m_statusItem->setCount(openTaskCount());
+}
+
+void AppDelegate::watchDay() {
+    connect(m_dayWatcher.get(), &DayWatcher::dayMayHaveChanged, this, [this] {
+        m_store->rolloverIfNeeded();
+        m_notifications->rearm();
+    });
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
+        if (s == Qt::ApplicationActive)
+            m_dayWatcher->recheck();
+    });
+    m_dayWatcher->start();
+    m_termination = new TerminationSignals(this);
+    connect(m_termination, &TerminationSignals::received, this, &AppDelegate::quit);
+    QTimer::singleShot(0, m_dayWatcher.get(),
+                       [watcher = m_dayWatcher.get()] { watcher->watchSystem(); });
+}
+
+void AppDelegate::focusQuickAdd() {
+    if (!m_window)
+        return;
+    if (m_window->isMinimized())
+        m_window->showNormal();
+    else
+        m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+    Q_EMIT focusAddRequested();
+}
+
+void AppDelegate::activate(const QString& token) {
+    if (m_window && !token.isEmpty()) {
+        if (QGuiApplication::platformName() == u"wayland")
+            qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8());
+        else
+            x11::completeLaunch(m_window->windowHandle(), token.toUtf8());
+    }
+    focusQuickAdd();
+    qunsetenv("XDG_ACTIVATION_TOKEN");
+}
+
+void AppDelegate::applyCompact(bool compact) {
+    if (!m_window || compact == m_isCompactNow)
+        return;
+    m_isCompactNow = compact;
+    const QRect frame = m_window->targetFrame();
+    QRect next;
+    if (compact) {
+        m_expandedHeight = frame.height();
+        next = frames::collapsed(frame);
+    } else {
+        next = frames::expanded(frame, m_expandedHeight);
+    }
+    m_window->setCompactMinimum(compact);
+    m_window->applyFrame(constrainToScreen(next), !reduceMotion());
+}
+
+void AppDelegate::applyWindowSize(const QSize& size) {
+    m_ui->setCompact(false);
+    if (!m_window)
+        return;
+    const QRect next = frames::resized(m_window->targetFrame(), size);
+    m_window->applyFrame(constrainToScreen(next), !reduceMotion());
+    m_expandedHeight = size.height();
+}
+
+QRect AppDelegate::constrainToScreen(const QRect& frame) const {
+    const QScreen* screen =
+        m_window && m_window->screen() ? m_window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return frame;
+    return frames::constrainedTo(frame, screen->availableGeometry());
+}
+
+void AppDelegate::applyAppearance() {
+    const QString mode = preferences::readString(prefs(), preferences::appearance, u"system"_s);
+    const bool dark =
+        mode == u"dark" ||
+        (mode != u"light" && m_portal->colorScheme() == PortalSettings::ColorScheme::dark);
+    Palette::setDarkAppearance(dark);
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        if (app->style()->name().compare(u"fusion"_s, Qt::CaseInsensitive) != 0)
+            QApplication::setStyle(u"Fusion"_s);
+    }
+    QGuiApplication::setPalette(Palette::widgetPalette(dark));
+    if (m_window)
+        m_window->setPaper(Palette::paperNS());
+    if (m_statusItem)
+        m_statusItem->setDarkPanel(m_portal->colorScheme() != PortalSettings::ColorScheme::light);
+    Q_EMIT appearanceApplied(dark);
+}
+
+int AppDelegate::openTaskCount() const {
+    return wendle::openTaskCount(*m_store);
+}
+
+bool AppDelegate::reduceMotion() const {
+    return m_portal->reduceMotion();
+}
+
+void AppDelegate::saveFrame() {
+    if (!m_window)
+        return;
+    prefs().setValue(preferences::windowFrame, m_window->saveGeometry());
+    prefs().sync();
+}
+
+void AppDelegate::quit() {
+    prepareToQuit();
+    QCoreApplication::quit();
+}
+
+// Every way out passes here once: the quit command, the tray, a signal, the session ending.
+void AppDelegate::prepareToQuit() {
+    if (m_preparedToQuit)
+        return;
+    m_preparedToQuit = true;
+    saveFrame();
+    if (m_store->lastSaveFailed())
+        m_store->retryFailedSave();
+}
+
+} // namespace wendle

@@ -1,0 +1,133 @@
+#pragma once
+
+#include <QObject>
+#include <QRect>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QSettings;
+class QWidget;
+
+namespace wendle {
+
+class Clock;
+class DayWatcher;
+class DiskIo;
+class DesktopNotificationCenter;
+class GlobalHotKey;
+class MainWindow;
+class PortalSettings;
+class Scheduler;
+class SelectionModel;
+class StatusItem;
+class Store;
+class TerminationSignals;
+class TrayHostWatcher;
+class UIState;
+
+// What the delegate needs from the world; main passes the real ones, tests temporary ones.
+struct AppServices {
+    QSettings* prefs = nullptr; // the standard preferences, outliving the delegate
+    QString dataRoot;           // the per-user data directory
+    Clock* clock = nullptr;
+    Scheduler* scheduler = nullptr;
+    std::shared_ptr<DiskIo> disk; // null: the real file system
+};
+
+// The application's delegate: owns the three shared holders (Store, UIState, SelectionModel),
+// opens the main window, keeps the tray count, the global quick-add key, compact mode and the
+// rollover triggers, and is the target of the application's commands.
+class AppDelegate : public QObject {
+    Q_OBJECT
+
+public:
+    using ContentFactory = std::function<QWidget*(AppDelegate&)>;
+
+    explicit AppDelegate(AppServices services, QObject* parent = nullptr);
+    ~AppDelegate() override;
+
+    // Makes the main window's content; without one a placeholder is shown. Set before launch.
+    void setContentFactory(ContentFactory factory) { m_contentFactory = std::move(factory); }
+
+    // The launch sequence: notifications, the window, the subscriptions, the hot key, the tray,
+    // the wake triggers and the appearance.
+    void applicationDidFinishLaunching();
+
+    Store& store() const { return *m_store; }
+    UIState& ui() const { return *m_ui; }
+    SelectionModel& sel() const { return *m_sel; }
+    QSettings& prefs() const { return *m_services.prefs; }
+    MainWindow* window() const { return m_window; }
+    StatusItem* statusItem() const { return m_statusItem; }
+    DayWatcher& dayWatcher() const { return *m_dayWatcher; }
+    PortalSettings& desktopSettings() const { return *m_portal; }
+    DesktopNotificationCenter& notifications() const { return *m_notifications; }
+    // Ctrl+Q, the quit command; menus reuse this action.
+    QAction* quitAction() const { return m_quitAction; }
+
+    // Brings the main window forward as the active window and asks for the entry field.
+    void focusQuickAdd();
+    // A later launch asked for the window, with its activation token.
+    void activate(const QString& token);
+
+    // Collapses the window to its header strip or grows it back; the top edge stays.
+    void applyCompact(bool compact);
+    // The window sizes of the Window menu: compact mode ends, the top edge stays.
+    void applyWindowSize(const QSize& size);
+    // Fits a frame into the visible area of the window's screen.
+    QRect constrainToScreen(const QRect& frame) const;
+
+    // Fusion with Wendle's light or dark palette, from the "appearance" preference; "system"
+    // follows the desktop's colour scheme.
+    void applyAppearance();
+
+    // The open tasks shown today; the tray's count.
+    int openTaskCount() const;
+    // The desktop asks for less motion.
+    bool reduceMotion() const;
+
+    int expandedHeight() const { return m_expandedHeight; }
+    bool isCompactNow() const { return m_isCompactNow; }
+
+    // Quits the application; a save that failed is tried once more first.
+    void quit();
+
+Q_SIGNALS:
+    // Quick add was asked for (hot key, tray, New Task, a later launch): the today window leaves
+    // compact mode and the archive, and the entry field takes the keyboard focus.
+    void focusAddRequested();
+    // The light or dark palette was applied.
+    void appearanceApplied(bool dark);
+
+private:
+    void openWindow();
+    void registerHotKey();
+    void createStatusItem();
+    void updateStatusCount();
+    void watchDay();
+    void saveFrame();
+    void prepareToQuit();
+
+    AppServices m_services;
+    std::unique_ptr<PortalSettings> m_portal;
+    std::unique_ptr<DesktopNotificationCenter> m_notifications;
+    std::unique_ptr<Store> m_store;
+    std::unique_ptr<UIState> m_ui;
+    std::unique_ptr<SelectionModel> m_sel;
+    std::unique_ptr<DayWatcher> m_dayWatcher;
+    ContentFactory m_contentFactory;
+    MainWindow* m_window = nullptr;
+    StatusItem* m_statusItem = nullptr;
+    TrayHostWatcher* m_trayHost = nullptr;
+    GlobalHotKey* m_hotKey = nullptr;
+    TerminationSignals* m_termination = nullptr;
+    QAction* m_quitAction = nullptr;
+    int m_expandedHeight = 400;
+    bool m_isCompactNow = false;
+    bool m_preparedToQuit = false;
+};
+
+} // namespace wendle

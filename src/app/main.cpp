@@ -1,0 +1,65 @@
+#include "app/app_delegate.h"
+#include "app/preferences.h"
+#include "language/i18n.h"
+#include "platform/clock.h"
+#include "platform/scheduler.h"
+#include "platform/single_instance.h"
+
+#include <QApplication>
+#include <QSettings>
+#include <QStandardPaths>
+
+using namespace Qt::StringLiterals;
+using namespace wendle;
+
+namespace {
+
+// Stay-on-top, the frame restore and the global key need X11, so a Wayland session runs
+// Wendle through XWayland unless the user chose a platform.
+void preferX11OnWayland() {
+    const bool wayland = qEnvironmentVariable("XDG_SESSION_TYPE") == u"wayland" ||
+                         qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+    if (wayland && qEnvironmentVariableIsSet("DISPLAY") &&
+        !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QSettings prefs(u"Wendle"_s, u"Wendle"_s);
+    {
+        const QSettings former(u"harrowmede"_s, u"plume"_s);
+        preferences::copyFormerSuite(prefs, former);
+    }
+    I18n::setLang(
+        I18n::resolve(preferences::readString(prefs, preferences::language, u"system"_s)));
+
+    // A second Store on the same day file would lose changes: hand over and leave.
+    SingleInstance instance(SingleInstance::defaultFolder());
+    if (!instance.becomePrimary()) {
+        instance.activatePrimary(SingleInstance::launchToken());
+        return 0;
+    }
+
+    preferX11OnWayland();
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(u"Wendle"_s);
+    QApplication::setApplicationName(u"Wendle"_s);
+    QApplication::setApplicationVersion(QStringLiteral(WENDLE_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(WENDLE_DESKTOP_ID));
+    instance.listen();
+
+    SystemClock clock;
+    QtScheduler scheduler;
+    AppServices services;
+    services.prefs = &prefs;
+    services.dataRoot = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    services.clock = &clock;
+    services.scheduler = &scheduler;
+    AppDelegate delegate(services);
+    QObject::connect(&instance, &SingleInstance::activationRequested, &delegate,
+                     &AppDelegate::activate);
+    delegate.applicationDidFinishLaunching();
+    return app.exec();
+}

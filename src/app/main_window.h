@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QColor>
+#include <QPointer>
+#include <QWidget>
+
+class QTimer;
+class QVariantAnimation;
+
+namespace wendle {
+
+class WindowControls;
+class WindowGrips;
+
+// The floating main window: frameless, above other windows, on the paper colour, moved by its
+// background and resized from its edges. Its content fills it; the window controls float over
+// the content's top leading corner.
+class MainWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr QSize contentSize{300, 400};
+
+    explicit MainWindow(QWidget* parent = nullptr);
+
+    // Takes ownership; replaces and deletes the previous content.
+    void setContent(QWidget* content);
+    QWidget* content() const { return m_content; }
+    WindowControls* controls() const { return m_controls; }
+
+    void setPaper(const QColor& paper);
+    QColor paper() const { return m_paper; }
+
+    // Compact mode lets the window shrink to its header strip.
+    void setCompactMinimum(bool compact);
+
+    // Moves and resizes to frame, animated unless animate is false. While an animation runs,
+    // targetFrame() is where it ends.
+    void applyFrame(const QRect& frame, bool animate);
+    QRect targetFrame() const;
+
+Q_SIGNALS:
+    // Moved or resized by the user or the program; emitted once the frame has settled.
+    void frameSettled();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void placeControls();
+
+    QPointer<QWidget> m_content;
+    WindowControls* m_controls;
+    WindowGrips* m_grips;
+    QColor m_paper;
+    QVariantAnimation* m_animation = nullptr;
+    QTimer* m_settle;
+};
+
+} // namespace wendle

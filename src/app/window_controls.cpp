@@ -1,0 +1,88 @@
+#include "app/window_controls.h"
+
+#include "app/palette.h"
+#include "language/i18n.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+
+using namespace Qt::StringLiterals;
+
+namespace wendle {
+
+WindowControlButton::WindowControlButton(Kind kind, QWidget* parent)
+    : QAbstractButton(parent)
+    , m_kind(kind) {
+    setFixedSize(diameter, diameter);
+    setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::ArrowCursor);
+}
+
+void WindowControlButton::setGlyphShown(bool shown) {
+    if (m_glyphShown == shown)
+        return;
+    m_glyphShown = shown;
+    update();
+}
+
+void WindowControlButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF disc = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QColor fill = Palette::label();
+    fill.setAlphaF(isDown() ? 0.32f : m_glyphShown ? 0.22f : 0.14f);
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    p.drawEllipse(disc);
+    if (!m_glyphShown)
+        return;
+    QColor ink = Palette::label();
+    ink.setAlphaF(0.75f);
+    p.setPen(QPen(ink, 1.2, Qt::SolidLine, Qt::RoundCap));
+    const QPointF c = disc.center();
+    const qreal r = diameter * 0.2;
+    if (m_kind == Kind::close) {
+        p.drawLine(c + QPointF(-r, -r), c + QPointF(r, r));
+        p.drawLine(c + QPointF(-r, r), c + QPointF(r, -r));
+    } else {
+        p.drawLine(c + QPointF(-r - 0.5, 0), c + QPointF(r + 0.5, 0));
+    }
+}
+
+WindowControls::WindowControls(QWidget* window)
+    : QWidget(window) {
+    setObjectName(u"windowControls"_s);
+    m_layout = new QHBoxLayout(this);
+    m_layout->setContentsMargins(leadingInset, topInset, 0, 0);
+    m_layout->setSpacing(spacing);
+    m_close = new WindowControlButton(WindowControlButton::Kind::close, this);
+    m_close->setObjectName(u"closeButton"_s);
+    m_minimise = new WindowControlButton(WindowControlButton::Kind::minimise, this);
+    m_minimise->setObjectName(u"minimiseButton"_s);
+    m_close->setAccessibleName(I18n::t(u"Close"_s));
+    m_minimise->setAccessibleName(I18n::t(u"Minimise"_s));
+    m_layout->addWidget(m_close);
+    m_layout->addWidget(m_minimise);
+    connect(m_close, &QAbstractButton::clicked, window, &QWidget::close);
+    connect(m_minimise, &QAbstractButton::clicked, window, &QWidget::showMinimized);
+    setAttribute(Qt::WA_Hover);
+    adjustSize();
+}
+
+void WindowControls::addControl(QWidget* control) {
+    m_layout->addWidget(control);
+    adjustSize();
+}
+
+bool WindowControls::event(QEvent* event) {
+    if (event->type() == QEvent::HoverEnter || event->type() == QEvent::HoverLeave) {
+        const bool inside = event->type() == QEvent::HoverEnter;
+        m_close->setGlyphShown(inside);
+        m_minimise->setGlyphShown(inside);
+    }
+    return QWidget::event(event);
+}
+
+} // namespace wendle
