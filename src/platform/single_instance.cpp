@@ -16,6 +16,7 @@ constexpr int connectTimeoutMs = 1000;
 constexpr int connectAttempts = 5;
 constexpr int retryPauseMs = 100;
 const QByteArray activateCommand = "activate ";
+const QByteArray newTaskCommand = "new-task ";
 } // namespace
 
 SingleInstance::SingleInstance(const QString& folder, QObject* parent)
@@ -61,7 +62,15 @@ void SingleInstance::listen() {
     m_server->listen(m_socketPath);
 }
 
-bool SingleInstance::activatePrimary(const QString& token) {
+bool SingleInstance::wantsNewTask(int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--new-task") == 0)
+            return true;
+    }
+    return false;
+}
+
+bool SingleInstance::activatePrimary(const QString& token, bool newTask) {
     // The first instance may hold the lock a moment before it listens.
     for (int attempt = 0; attempt < connectAttempts; ++attempt) {
         QLocalSocket socket;
@@ -70,7 +79,7 @@ bool SingleInstance::activatePrimary(const QString& token) {
             QThread::msleep(retryPauseMs);
             continue;
         }
-        socket.write(activateCommand + token.toUtf8() + '\n');
+        socket.write((newTask ? newTaskCommand : activateCommand) + token.toUtf8() + '\n');
         if (!socket.waitForBytesWritten(connectTimeoutMs))
             continue;
         socket.disconnectFromServer();
@@ -87,7 +96,10 @@ void SingleInstance::onNewConnection() {
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
             while (socket->canReadLine()) {
                 const QByteArray line = socket->readLine().trimmed();
-                if (line.startsWith(activateCommand.trimmed()))
+                if (line.startsWith(newTaskCommand.trimmed()))
+                    Q_EMIT newTaskRequested(
+                        QString::fromUtf8(line.mid(newTaskCommand.size()).trimmed()));
+                else if (line.startsWith(activateCommand.trimmed()))
                     Q_EMIT activationRequested(
                         QString::fromUtf8(line.mid(activateCommand.size()).trimmed()));
             }

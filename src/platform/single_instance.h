@@ -25,9 +25,13 @@ public:
     // Starts taking requests from later launches; needs the application object.
     void listen();
 
-    // From a later launch: asks the running instance to come forward. False when it could not
-    // be reached.
-    bool activatePrimary(const QString& token);
+    // From a later launch: asks the running instance to come forward, with its entry field
+    // focused when newTask is set. False when it could not be reached.
+    bool activatePrimary(const QString& token, bool newTask = false);
+
+    // Whether the launch carries "--new-task", the one argument, passed by the desktop entry's
+    // "New Task" action.
+    static bool wantsNewTask(int argc, const char* const* argv);
 
     // The token of the launch that started this process (XDG activation or X11 startup id).
     static QString launchToken();
@@ -36,6 +40,8 @@ public:
 
 Q_SIGNALS:
     void activationRequested(const QString& token);
+    // A later launch from the "New Task" action.
+    void newTaskRequested(const QString& token);
 
 private:
     void onNewConnection();

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <vector>
+
 using namespace Qt::StringLiterals;
 using namespace wendle;
 
@@ -29,6 +31,40 @@ private Q_SLOTS:
         QVERIFY(second.activatePrimary(QString()));
         QVERIFY(asked.wait(5000));
         QCOMPARE(asked.at(1).at(0).toString(), QString());
+    }
+
+    void shouldHandOverANewTaskRequestApart() {
+        QTemporaryDir folder;
+        SingleInstance first(folder.path());
+        QVERIFY(first.becomePrimary());
+        first.listen();
+        QSignalSpy activated(&first, &SingleInstance::activationRequested);
+        QSignalSpy newTask(&first, &SingleInstance::newTaskRequested);
+
+        SingleInstance second(folder.path());
+        QVERIFY(second.activatePrimary(u"token-1"_s, true));
+        QVERIFY(newTask.wait(5000));
+        QCOMPARE(newTask.at(0).at(0).toString(), u"token-1"_s);
+        QCOMPARE(activated.count(), 0);
+    }
+
+    void shouldRecogniseOnlyTheExactNewTaskArgument_data() {
+        QTest::addColumn<QByteArrayList>("args");
+        QTest::addColumn<bool>("expected");
+        QTest::addRow("none") << QByteArrayList{"wendle"} << false;
+        QTest::addRow("new task") << QByteArrayList{"wendle", "--new-task"} << true;
+        QTest::addRow("among others") << QByteArrayList{"wendle", "-x", "--new-task"} << true;
+        QTest::addRow("longer") << QByteArrayList{"wendle", "--new-tasks"} << false;
+        QTest::addRow("program name only") << QByteArrayList{"--new-task"} << false;
+    }
+
+    void shouldRecogniseOnlyTheExactNewTaskArgument() {
+        QFETCH(QByteArrayList, args);
+        QFETCH(bool, expected);
+        std::vector<const char*> argv;
+        for (const QByteArray& arg : args)
+            argv.push_back(arg.constData());
+        QCOMPARE(SingleInstance::wantsNewTask(int(argv.size()), argv.data()), expected);
     }
 
     void shouldTakeOverTheLockOfAProcessThatIsGone() {
