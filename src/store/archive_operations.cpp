@@ -1,5 +1,4 @@
 #include "language/date_token.h"
-#include "language/text_search.h"
 #include "store/store.h"
 
 #include <algorithm>
@@ -67,24 +66,12 @@ void Store::sortScheduledByDate(ScheduledList& list) {
 
 QList<TaskId> Store::archivedIDsInOrder(const QString& query) const {
     const QString trimmed = trimHorizontal(query);
+    if (!trimmed.isEmpty())
+        return m_archiveSearch.matching(m_archive, trimmed);
     QList<TaskId> ids;
-    if (trimmed.isEmpty()) {
-        for (const ArchiveDay& day : m_archive) {
-            for (const ArchivedItem& entry : day.items)
-                ids.append(entry.id);
-        }
-        return ids;
-    }
-    const FoldedNeedle needle(trimmed);
     for (const ArchiveDay& day : m_archive) {
-        for (const ArchivedItem& entry : day.items) {
-            const bool found =
-                needle.isFoundIn(entry.text) ||
-                std::any_of(entry.notes.cbegin(), entry.notes.cend(),
-                            [&](const QString& note) { return needle.isFoundIn(note); });
-            if (found)
-                ids.append(entry.id);
-        }
+        for (const ArchivedItem& entry : day.items)
+            ids.append(entry.id);
     }
     return ids;
 }

@@ -78,7 +78,7 @@ bool Store::preserveUnreadableFile() {
 }
 
 bool Store::save() {
-    if (m_loading)
+    if (m_loading || m_holdSaves)
         return true;
     DayFile file;
     file.version = 1;

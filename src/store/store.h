@@ -2,6 +2,7 @@
 
 #include "model/day_file_codec.h"
 #include "model/todo_item.h"
+#include "store/archive_search_index.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -172,6 +173,9 @@ private:
     QList<Snapshot> m_redoStack;
     bool m_suppressUndo = false;
     std::optional<QDateTime> m_lastSnapshotAt;
+
+    bool m_holdSaves = false; // the day rollover writes the day file once, at its end
+    mutable ArchiveSearchIndex m_archiveSearch;
 
     DayFileEncoder m_encoder;
     bool m_lastSaveFailed = false;

@@ -72,6 +72,8 @@ private Q_SLOTS:
         QTest::newRow("accented query") << u"\u00E9CLAIR"_s << words({"\u00C9clair for tea"});
         QTest::newRow("decomposed query") << u"e\u0301clair"_s << words({"\u00C9clair for tea"});
         QTest::newRow("line breaks are not trimmed") << u"milk\n"_s << QStringList();
+        QTest::newRow("not across text and note") << u"Sam about"_s << QStringList();
+        QTest::newRow("not across entries") << u"MILKcall"_s << QStringList();
         QTest::newRow("no match") << u"dentist"_s << QStringList();
     }
     void shouldSearchTextsAndNotes() {
@@ -82,6 +84,27 @@ private Q_SLOTS:
         for (const QString& text : found)
             expected.append(byText(text).id);
         QCOMPARE(store.archivedIDsInOrder(query), expected);
+    }
+
+    void shouldSearchWhatTheArchiveHoldsNow() {
+        Store& store = startWithArchive();
+        const QString milk = u"milk"_s;
+        QCOMPARE(store.archivedIDsInOrder(milk).size(), 3);
+
+        TodoItem run = task(u"Milk run"_s);
+        store.setItems({run});
+        store.setDone({run.id}, true);
+        f->time.advance(1220);
+        const QList<TaskId> found = store.archivedIDsInOrder(milk);
+        QCOMPARE(found.size(), 4);
+        QCOMPARE(found.first(), store.archive().first().items.first().id);
+
+        f->time.advance(1000);
+        store.removeArchived({byText(u"Buy MILK"_s).id});
+        QCOMPARE(store.archivedIDsInOrder(milk).size(), 3);
+        QVERIFY(!store.archivedIDsInOrder(milk).contains(byText(u"Buy MILK"_s).id));
+        store.undo();
+        QCOMPARE(store.archivedIDsInOrder(milk), found);
     }
 
     void shouldRemoveEntriesAndEmptiedDays() {

@@ -175,6 +175,26 @@ private Q_SLOTS:
         QCOMPARE(store.archive().size(), 1);
     }
 
+    // The file goes from the closed day to the new one in a single write.
+    void shouldWriteTheDayFileOnceWhenTheDayChanges() {
+        StoreFixture f;
+        auto disk = std::make_shared<CountingDisk>();
+        f.disk = disk;
+        f.writeDayFile(dayFile(monday, {task(u"A"_s), task(u"B"_s, true)}, {}, {task(u"T"_s)},
+                               {scheduledOn(u"2026-06-16"_s, task(u"S"_s))}));
+        Store& store = f.start(); // Monday's backup is made here
+        disk->writes = 0;
+
+        f.time.set(QDateTime(QDate(2026, 6, 16), QTime(0, 0)));
+        store.rolloverIfNeeded();
+
+        QCOMPARE(disk->writes, 1);
+        const auto file = f.readDayFile();
+        QCOMPARE(file->date, u"2026-06-16"_s);
+        QCOMPARE(textsOf(file->items), words({"T", "S"}));
+        QCOMPARE(textsOf(file->archive->first().items), words({"A", "B"}));
+    }
+
     void shouldDoNothingTheSecondTimeOnTheSameDay() {
         StoreFixture f;
         auto disk = std::make_shared<CountingDisk>();

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "model/todo_item.h"
+
+#include <QHash>
+#include <QList>
+
+#include <string>
+
+namespace wendle {
+
+// The archive search, run on every keystroke over years of entries. Each archive day's texts and
+// notes are kept folded for comparison, refolded only when the day's entry list changes, so a
+// query costs one scan of the folded text instead of folding every entry again.
+class ArchiveSearchIndex {
+public:
+    // The entries whose text or one of whose notes contains the query (case folded, accents
+    // significant), in archive order. The query must not be empty.
+    QList<TaskId> matching(const Archive& archive, QStringView query);
+
+private:
+    struct FoldedDay {
+        QList<ArchivedItem> items; // shares the day's list, which detaches on any change
+        std::u16string text;       // every piece folded and followed by a separator
+        QList<qsizetype> entryStarts;
+    };
+
+    const FoldedDay& folded(const ArchiveDay& day);
+    void dropDaysNotIn(const Archive& archive);
+
+    QHash<DayKey, FoldedDay> m_days;
+};
+
+} // namespace wendle
