@@ -38,7 +38,8 @@ int main(int argc, char* argv[]) {
     // A second Store on the same day file would lose changes: hand over and leave.
     SingleInstance instance(SingleInstance::defaultFolder());
     if (!instance.becomePrimary()) {
-        instance.activatePrimary(SingleInstance::launchToken());
+        instance.activatePrimary(SingleInstance::launchToken(),
+                                 SingleInstance::wantsNewTask(argc, argv));
         return 0;
     }
 
@@ -58,7 +59,10 @@ int main(int argc, char* argv[]) {
     services.clock = &clock;
     services.scheduler = &scheduler;
     AppDelegate delegate(services);
+    // Every later launch asks for quick add, the desktop entry's New Task action included.
     QObject::connect(&instance, &SingleInstance::activationRequested, &delegate,
+                     &AppDelegate::activate);
+    QObject::connect(&instance, &SingleInstance::newTaskRequested, &delegate,
                      &AppDelegate::activate);
     delegate.applicationDidFinishLaunching();
     return app.exec();
