@@ -137,7 +137,7 @@ std::optional<QDate> parseMonthName(const QString& text, QDate today) {
     }};
     if (!couldHoldMonthName(text))
         return std::nullopt;
-    // A letter is never part of a number, so a pattern ending in one cannot match.
+    // A letter is never part of a number: text ending in one cannot end in a number field.
     const bool endsWithLetter = text.back().isLetter();
     const icu::UnicodeString icuText = icu_support::toIcu(text);
     // British English month names work in every interface language.

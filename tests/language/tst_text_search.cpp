@@ -49,8 +49,8 @@ private Q_SLOTS:
         QCOMPARE(FoldedNeedle(needle).isFoundIn(haystack), found);
     }
 
-    // The quick path folds some characters without ICU; each must fold exactly as ICU does, in
-    // the text and next to ASCII.
+    // The quick paths fold some characters without ICU; each must fold exactly as ICU does, next
+    // to ASCII in a short text and inside a text long enough for the block scan.
     void shouldFoldEveryCharacterAsIcuDoes() {
         for (char32_t c = 1; c < 0x10000; ++c) {
             if (c >= 0xD800 && c < 0xE000)
@@ -58,8 +58,12 @@ private Q_SLOTS:
             const QString single = QChar(char16_t(c));
             const QString text = u"a"_s + single + u"b"_s;
             const QString upper = u"A"_s + single + u"B"_s;
+            const QString longText = u"Pay the rent"_s + single + u"tomorrow"_s;
+            const QString longUpper = u"PAY THE RENT"_s + single + u"TOMORROW"_s;
             const FoldedNeedle folded(foldForSearch(text));
-            if (!folded.isFoundIn(text) || !folded.isFoundIn(upper))
+            const FoldedNeedle spanning(foldForSearch(longText.mid(9, 5)));
+            if (!folded.isFoundIn(text) || !folded.isFoundIn(upper) ||
+                !spanning.isFoundIn(longText) || !spanning.isFoundIn(longUpper))
                 QFAIL(qPrintable(u"U+%1"_s.arg(uint(c), 4, 16, QChar(u'0'))));
         }
     }
