@@ -6,6 +6,7 @@
 #include "platform/single_instance.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QTimer>
 #include <QIcon>
 #include <QSettings>
@@ -58,6 +59,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(u"Wendle"_s);
     QApplication::setApplicationVersion(QStringLiteral(WENDLE_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(WENDLE_DESKTOP_ID));
+    QApplication::setWindowIcon(QIcon(u":/icons/" WENDLE_DESKTOP_ID ".svg"_s));
     QApplication::setWindowIcon(QIcon(u":/icons/" WENDLE_DESKTOP_ID ".svg"_s));
     instance.listen();
 

@@ -1,6 +1,7 @@
 #include "model/day_file_codec.h"
 #include "model/json_reader.h"
 
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -12,6 +13,16 @@ using Step = JsonReader::Step;
 template <size_t N> bool keyIs(QByteArrayView key, const char (&name)[N]) {
     return key.size() == qsizetype(N - 1) && std::memcmp(key.data(), name, N - 1) == 0;
 }
+
+// The keys in the order the encoder writes them.
+constexpr std::array<QByteArrayView, 6> dayFileKeys = {"version", "date",     "items",
+                                                       "archive", "tomorrow", "scheduled"};
+constexpr std::array<QByteArrayView, 9> taskKeys = {"id",          "text",      "done",
+                                                    "repeats",     "pinnedTop", "schedule",
+                                                    "highlighted", "notes",     "clearedToday"};
+constexpr std::array<QByteArrayView, 4> entryKeys = {"id", "text", "completed", "notes"};
+constexpr std::array<QByteArrayView, 2> dayKeys = {"date", "items"};
+constexpr std::array<QByteArrayView, 3> scheduledKeys = {"id", "date", "item"};
 
 // A flag whose absence matters. A former key is read only when its current key is absent, so a
 // value of the wrong type there is an error only if it is used, at the end of the object.
@@ -29,22 +40,23 @@ public:
     bool dayFile(DayFile& file) {
         bool hasDate = false;
         bool hasItems = false;
-        return object([&](QByteArrayView key) {
-                   if (keyIs(key, "version"))
-                       return version(file.version);
-                   if (keyIs(key, "date"))
-                       return hasDate = m_reader.readString(file.date);
-                   if (keyIs(key, "items"))
-                       return hasItems = list(file.items, m_tasks, &RecordReader::task);
-                   if (keyIs(key, "archive"))
-                       return optionalList(file.archive, m_days, &RecordReader::archiveDay);
-                   if (keyIs(key, "tomorrow"))
-                       return optionalList(file.tomorrow, m_tasks, &RecordReader::task);
-                   if (keyIs(key, "scheduled"))
-                       return optionalList(file.scheduled, m_scheduled,
-                                           &RecordReader::scheduledItem);
-                   return m_reader.skipValue();
-               }) &&
+        return object(dayFileKeys,
+                      [&](QByteArrayView key) {
+                          if (keyIs(key, "version"))
+                              return version(file.version);
+                          if (keyIs(key, "date"))
+                              return hasDate = m_reader.readString(file.date);
+                          if (keyIs(key, "items"))
+                              return hasItems = list(file.items, m_tasks, &RecordReader::task);
+                          if (keyIs(key, "archive"))
+                              return optionalList(file.archive, m_days, &RecordReader::archiveDay);
+                          if (keyIs(key, "tomorrow"))
+                              return optionalList(file.tomorrow, m_tasks, &RecordReader::task);
+                          if (keyIs(key, "scheduled"))
+                              return optionalList(file.scheduled, m_scheduled,
+                                                  &RecordReader::scheduledItem);
+                          return m_reader.skipValue();
+                      }) &&
                hasDate && hasItems;
     }
 
@@ -55,7 +67,7 @@ public:
         Flag pinned = Flag::absent;
         std::optional<QStringList> notes;
         QString note;
-        const bool ok = object([&](QByteArrayView key) {
+        const bool ok = object(taskKeys, [&](QByteArrayView key) {
             if (keyIs(key, "id"))
                 return hasId = id(item.id);
             if (keyIs(key, "text"))
@@ -95,7 +107,7 @@ public:
         bool hasText = false;
         std::optional<QStringList> notes;
         QString note;
-        const bool ok = object([&](QByteArrayView key) {
+        const bool ok = object(entryKeys, [&](QByteArrayView key) {
             if (keyIs(key, "id"))
                 return hasId = id(item.id);
             if (keyIs(key, "text"))
@@ -117,13 +129,15 @@ public:
     bool archiveDay(ArchiveDay& day) {
         bool hasDate = false;
         bool hasItems = false;
-        return object([&](QByteArrayView key) {
-                   if (keyIs(key, "date"))
-                       return hasDate = m_reader.readString(day.date);
-                   if (keyIs(key, "items"))
-                       return hasItems = list(day.items, m_entries, &RecordReader::archivedItem);
-                   return m_reader.skipValue();
-               }) &&
+        return object(dayKeys,
+                      [&](QByteArrayView key) {
+                          if (keyIs(key, "date"))
+                              return hasDate = m_reader.readString(day.date);
+                          if (keyIs(key, "items"))
+                              return hasItems =
+                                         list(day.items, m_entries, &RecordReader::archivedItem);
+                          return m_reader.skipValue();
+                      }) &&
                hasDate && hasItems;
     }
 
@@ -131,28 +145,31 @@ public:
         bool hasId = false;
         bool hasDate = false;
         bool hasItem = false;
-        return object([&](QByteArrayView key) {
-                   if (keyIs(key, "id"))
-                       return hasId = id(scheduled.id);
-                   if (keyIs(key, "date"))
-                       return hasDate = m_reader.readString(scheduled.date);
-                   if (keyIs(key, "item")) {
-                       scheduled.item = TodoItem();
-                       return hasItem = task(scheduled.item);
-                   }
-                   return m_reader.skipValue();
-               }) &&
+        return object(scheduledKeys,
+                      [&](QByteArrayView key) {
+                          if (keyIs(key, "id"))
+                              return hasId = id(scheduled.id);
+                          if (keyIs(key, "date"))
+                              return hasDate = m_reader.readString(scheduled.date);
+                          if (keyIs(key, "item")) {
+                              scheduled.item = TodoItem();
+                              return hasItem = task(scheduled.item);
+                          }
+                          return m_reader.skipValue();
+                      }) &&
                hasId && hasDate && hasItem;
     }
 
 private:
-    // Calls member(key) for every member of the object at the reader.
-    template <typename Member> bool object(Member member) {
+    // Calls member(key) for every member of the object at the reader. The keys in the order the
+    // encoder writes them are matched first.
+    template <size_t N, typename Member>
+    bool object(const std::array<QByteArrayView, N>& order, Member member) {
         if (!m_reader.beginObject())
             return false;
         QByteArrayView key;
-        for (;;) {
-            switch (m_reader.nextMember(key)) {
+        for (size_t i = 0;; ++i) {
+            switch (m_reader.nextMember(key, i < N ? order[i] : QByteArrayView())) {
             case Step::End:
                 return true;
             case Step::Error:
@@ -169,11 +186,11 @@ private:
     bool list(QList<T>& out, std::vector<T>& buffer, Element element) {
         const size_t start = buffer.size();
         const auto gathered = [&] {
-            out = QList<T>();
-            out.reserve(qsizetype(buffer.size() - start));
-            for (size_t i = start; i < buffer.size(); ++i)
-                out.append(std::move(buffer[i]));
-            buffer.resize(start);
+            const auto first = buffer.begin() + qsizetype(start);
+            out = first == buffer.end() ? QList<T>()
+                                        : QList<T>(std::make_move_iterator(first),
+                                                   std::make_move_iterator(buffer.end()));
+            buffer.erase(first, buffer.end());
         };
         if (!m_reader.beginArray())
             return false;
@@ -219,6 +236,15 @@ private:
     }
 
     bool id(TaskId& out) {
+        QByteArrayView raw;
+        if (m_reader.peekQuoted(36, raw)) {
+            // A valid identifier holds only hexadecimal digits and hyphens.
+            if (const std::optional<TaskId> parsed = taskIdFromText(raw)) {
+                m_reader.consumeQuoted(36);
+                out = *parsed;
+                return true;
+            }
+        }
         QByteArrayView text;
         if (!m_reader.readUtf8(text))
             return false;

@@ -1,10 +1,10 @@
 #include "model/json_reader.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 namespace wendle {
@@ -17,7 +17,6 @@ constexpr quint64 highBits = 0x8080808080808080ull;
 quint64 anyBelow(quint64 word, quint8 n) {
     return (word - ones * n) & ~word & highBits;
 }
-
 quint64 anyEqual(quint64 word, quint8 c) {
     return anyBelow(word ^ (ones * c), 1);
 }
@@ -28,26 +27,23 @@ quint64 load8(const char* p) {
     return word;
 }
 
-// Bytes that end a string's run: the quote, the backslash and control characters; a plain run
-// also ends at any non-ASCII byte.
-constexpr std::array<bool, 256> makeStops(bool plain) {
+// The bytes that end a plain run of a string: the quote, the backslash, control characters
+// and every non-ASCII byte.
+constexpr std::array<bool, 256> makeStops() {
     std::array<bool, 256> stops{};
     for (int c = 0; c < 256; ++c)
-        stops[c] = c < 0x20 || c == '"' || c == '\\' || (plain && c >= 0x80);
+        stops[c] = c < 0x20 || c >= 0x80 || c == '"' || c == '\\';
     return stops;
 }
+constexpr std::array<bool, 256> stops = makeStops();
 
-constexpr std::array<bool, 256> plainStops = makeStops(true);
-constexpr std::array<bool, 256> specialStops = makeStops(false);
-
-// The first byte at or after p that ends a plain run (or a special run), or end. On little-endian
-// machines the lowest flagged byte of a word is the first match (carries only run upwards).
-template <bool plain> const char* skipRun(const char* p, const char* end) {
+// The first byte at or after p that ends a plain run, or end. On little-endian machines the
+// lowest flagged byte of a word is the first match (the tests carry only upwards).
+const char* skipPlain(const char* p, const char* end) {
     while (end - p >= 8) {
         const quint64 word = load8(p);
-        quint64 found = anyBelow(word, 0x20) | anyEqual(word, '"') | anyEqual(word, '\\');
-        if constexpr (plain)
-            found |= word & highBits;
+        const quint64 found =
+            (word & highBits) | anyBelow(word, 0x20) | anyEqual(word, '"') | anyEqual(word, '\\');
         if (found) {
             if constexpr (std::endian::native == std::endian::little)
                 return p + std::countr_zero(found) / 8;
@@ -55,18 +51,9 @@ template <bool plain> const char* skipRun(const char* p, const char* end) {
         }
         p += 8;
     }
-    const std::array<bool, 256>& stops = plain ? plainStops : specialStops;
     while (p < end && !stops[static_cast<unsigned char>(*p)])
         ++p;
     return p;
-}
-
-const char* skipPlain(const char* p, const char* end) {
-    return skipRun<true>(p, end);
-}
-
-const char* skipToSpecial(const char* p, const char* end) {
-    return skipRun<false>(p, end);
 }
 
 bool isDigit(char c) {
@@ -96,32 +83,58 @@ bool readHex4(const char* p, const char* end, char32_t& out) {
     return true;
 }
 
+// Sinks for the decoded text of a string. run() takes plain ASCII bytes, ascii() one escaped
+// character, code() an escaped code point, raw() a validated UTF-8 sequence with its code point.
 struct Utf16Sink {
-    char16_t* out;
+    std::vector<char16_t>& buffer;
+    size_t size = 0;
+
+    char16_t* room(size_t units) {
+        if (buffer.size() - size < units)
+            buffer.resize(std::max(buffer.size() * 2, size + units));
+        return buffer.data() + size;
+    }
     void run(const char* p, const char* end) {
+        char16_t* out = room(size_t(end - p));
+        size += size_t(end - p);
         while (p < end)
             *out++ = char16_t(*p++);
     }
-    void ascii(char c) { *out++ = char16_t(c); }
+    void ascii(char c) {
+        *room(1) = char16_t(c);
+        ++size;
+    }
     void code(char32_t cp) {
+        char16_t* out = room(2);
         if (cp < 0x10000) {
-            *out++ = char16_t(cp);
+            out[0] = char16_t(cp);
+            size += 1;
         } else {
-            *out++ = char16_t(0xD800 + ((cp - 0x10000) >> 10));
-            *out++ = char16_t(0xDC00 + ((cp - 0x10000) & 0x3FF));
+            out[0] = char16_t(0xD800 + ((cp - 0x10000) >> 10));
+            out[1] = char16_t(0xDC00 + ((cp - 0x10000) & 0x3FF));
+            size += 2;
         }
     }
-    void raw(const char*, int, char32_t cp) { code(cp); }
+    void raw(const char*, qsizetype, char32_t cp) { code(cp); }
 };
 
 struct Utf8Sink {
-    char* out;
-    void run(const char* p, const char* end) {
-        std::memcpy(out, p, size_t(end - p));
-        out += end - p;
+    QByteArray& buffer;
+    qsizetype size = 0;
+
+    char* room(qsizetype bytes) {
+        if (buffer.size() - size < bytes)
+            buffer.resize(std::max(buffer.size() * 2, size + bytes));
+        return buffer.data() + size;
     }
-    void ascii(char c) { *out++ = c; }
+    void run(const char* p, const char* end) { raw(p, end - p, 0); }
+    void ascii(char c) {
+        *room(1) = c;
+        ++size;
+    }
     void code(char32_t cp) {
+        char* out = room(4);
+        const char* start = out;
         if (cp < 0x80) {
             *out++ = char(cp);
         } else if (cp < 0x800) {
@@ -137,10 +150,11 @@ struct Utf8Sink {
             *out++ = char(0x80 | ((cp >> 6) & 0x3F));
             *out++ = char(0x80 | (cp & 0x3F));
         }
+        size += out - start;
     }
-    void raw(const char* bytes, int length, char32_t) {
-        std::memcpy(out, bytes, size_t(length));
-        out += length;
+    void raw(const char* bytes, qsizetype length, char32_t) {
+        std::memcpy(room(length), bytes, size_t(length));
+        size += length;
     }
 };
 
@@ -148,96 +162,111 @@ struct CheckSink {
     void run(const char*, const char*) {}
     void ascii(char) {}
     void code(char32_t) {}
-    void raw(const char*, int, char32_t) {}
+    void raw(const char*, qsizetype, char32_t) {}
 };
 
-// Decodes the bytes between the quotes of a string. The caller has checked that no raw control
-// character occurs and that a byte follows every backslash. Each sink writes at most as many
-// units as it reads bytes, so a buffer of the input's length is enough.
-template <typename Sink> bool decodeBody(const char* p, const char* end, Sink& sink) {
-    while (p < end) {
+// Decodes one escape at p, just after its backslash; returns the byte after it, or null.
+template <typename Sink> const char* decodeEscape(const char* p, const char* end, Sink& sink) {
+    if (p == end)
+        return nullptr;
+    switch (*p) {
+    case '"':
+    case '\\':
+    case '/':
+        sink.ascii(*p);
+        return p + 1;
+    case 'b':
+        sink.ascii('\b');
+        return p + 1;
+    case 'f':
+        sink.ascii('\f');
+        return p + 1;
+    case 'n':
+        sink.ascii('\n');
+        return p + 1;
+    case 'r':
+        sink.ascii('\r');
+        return p + 1;
+    case 't':
+        sink.ascii('\t');
+        return p + 1;
+    case 'u':
+        break;
+    default:
+        return nullptr;
+    }
+    char32_t unit;
+    if (!readHex4(p + 1, end, unit))
+        return nullptr;
+    p += 5;
+    if (unit >= 0xDC00 && unit <= 0xDFFF)
+        return nullptr;
+    if (unit >= 0xD800 && unit <= 0xDBFF) {
+        char32_t low;
+        if (end - p < 6 || p[0] != '\\' || p[1] != 'u' || !readHex4(p + 2, end, low) ||
+            low < 0xDC00 || low > 0xDFFF)
+            return nullptr;
+        p += 6;
+        unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+    }
+    sink.code(unit);
+    return p;
+}
+
+// Decodes one UTF-8 sequence of two to four bytes at p, rejecting overlong forms, surrogates and
+// code points beyond U+10FFFF; returns the byte after it, or null.
+template <typename Sink> const char* decodeSequence(const char* p, const char* end, Sink& sink) {
+    const auto lead = static_cast<unsigned char>(*p);
+    int length;
+    char32_t cp;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        cp = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        cp = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        cp = lead & 0x07;
+    } else {
+        return nullptr;
+    }
+    if (end - p < length)
+        return nullptr;
+    for (int i = 1; i < length; ++i) {
+        const auto b = static_cast<unsigned char>(p[i]);
+        if ((b & 0xC0) != 0x80)
+            return nullptr;
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    if (length == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF)))
+        return nullptr;
+    if (length == 4 && (cp < 0x10000 || cp > 0x10FFFF))
+        return nullptr;
+    sink.raw(p, length, cp);
+    return p + length;
+}
+
+// Decodes the rest of a string from p, a byte inside it; returns its closing quote, or null.
+template <typename Sink> const char* decodeRest(const char* p, const char* end, Sink& sink) {
+    for (;;) {
         const char* run = skipPlain(p, end);
         sink.run(p, run);
         p = run;
         if (p == end)
-            break;
+            return nullptr;
         const auto c = static_cast<unsigned char>(*p);
-        if (c < 0x80) {
-            const char escape = p[1];
-            p += 2;
-            switch (escape) {
-            case '"':
-            case '\\':
-            case '/':
-                sink.ascii(escape);
-                continue;
-            case 'b':
-                sink.ascii('\b');
-                continue;
-            case 'f':
-                sink.ascii('\f');
-                continue;
-            case 'n':
-                sink.ascii('\n');
-                continue;
-            case 'r':
-                sink.ascii('\r');
-                continue;
-            case 't':
-                sink.ascii('\t');
-                continue;
-            case 'u':
-                break;
-            default:
-                return false;
-            }
-            char32_t unit;
-            if (!readHex4(p, end, unit))
-                return false;
-            p += 4;
-            if (unit >= 0xDC00 && unit <= 0xDFFF)
-                return false;
-            if (unit >= 0xD800 && unit <= 0xDBFF) {
-                char32_t low;
-                if (end - p < 6 || p[0] != '\\' || p[1] != 'u' || !readHex4(p + 2, end, low) ||
-                    low < 0xDC00 || low > 0xDFFF)
-                    return false;
-                p += 6;
-                unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
-            }
-            sink.code(unit);
-            continue;
-        }
-        int length;
-        char32_t cp;
-        if (c >= 0xC2 && c <= 0xDF) {
-            length = 2;
-            cp = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            length = 3;
-            cp = c & 0x0F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            length = 4;
-            cp = c & 0x07;
-        } else {
-            return false;
-        }
-        if (end - p < length)
-            return false;
-        for (int i = 1; i < length; ++i) {
-            const auto b = static_cast<unsigned char>(p[i]);
-            if ((b & 0xC0) != 0x80)
-                return false;
-            cp = (cp << 6) | (b & 0x3F);
-        }
-        if (length == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF)))
-            return false;
-        if (length == 4 && (cp < 0x10000 || cp > 0x10FFFF))
-            return false;
-        sink.raw(p, length, cp);
-        p += length;
+        if (c == '"')
+            return p;
+        if (c == '\\')
+            p = decodeEscape(p + 1, end, sink);
+        else if (c < 0x20)
+            return nullptr;
+        else
+            p = decodeSequence(p, end, sink);
+        if (!p)
+            return nullptr;
     }
-    return true;
 }
 
 } // namespace
@@ -246,28 +275,54 @@ JsonReader::JsonReader(QByteArrayView json)
     : m_pos(json.data())
     , m_end(json.data() + json.size()) {}
 
-// Finds the closing quote of the string at m_pos. simple: the body is plain ASCII without
-// escapes and needs no further checks.
-bool JsonReader::scanString(bool& simple, const char*& close) {
-    const char* p = skipPlain(m_pos + 1, m_end);
+template <typename Sink> bool JsonReader::decodeString(const char* from, Sink& sink) {
+    const char* close = decodeRest(from, m_end, sink);
+    if (!close)
+        return fail();
+    m_pos = close + 1;
+    return true;
+}
+
+bool JsonReader::readString(QString& out) {
+    if (m_failed)
+        return false;
+    skipSpace();
+    if (!at('"'))
+        return fail();
+    const char* body = m_pos + 1;
+    const char* p = skipPlain(body, m_end);
     if (p < m_end && *p == '"') {
-        simple = true;
-        close = p;
+        out = QString::fromLatin1(body, p - body);
+        m_pos = p + 1;
         return true;
     }
-    simple = false;
-    for (;;) {
-        p = skipToSpecial(p, m_end);
-        if (p == m_end || static_cast<unsigned char>(*p) < 0x20)
-            return fail();
-        if (*p == '"') {
-            close = p;
-            return true;
-        }
-        if (m_end - p < 2)
-            return fail();
-        p += 2;
+    Utf16Sink sink{m_utf16};
+    sink.run(body, p);
+    if (!decodeString(p, sink))
+        return false;
+    out = QString(reinterpret_cast<const QChar*>(m_utf16.data()), qsizetype(sink.size));
+    return true;
+}
+
+bool JsonReader::readUtf8(QByteArrayView& out) {
+    if (m_failed)
+        return false;
+    skipSpace();
+    if (!at('"'))
+        return fail();
+    const char* body = m_pos + 1;
+    const char* p = skipPlain(body, m_end);
+    if (p < m_end && *p == '"') {
+        out = QByteArrayView(body, p - body);
+        m_pos = p + 1;
+        return true;
     }
+    Utf8Sink sink{m_utf8};
+    sink.run(body, p);
+    if (!decodeString(p, sink))
+        return false;
+    out = QByteArrayView(m_utf8.constData(), sink.size);
+    return true;
 }
 
 bool JsonReader::scanNumber(bool& integral) {
@@ -306,57 +361,6 @@ bool JsonReader::scanNumber(bool& integral) {
     m_pos = p;
     return true;
 }
-
-bool JsonReader::readString(QString& out) {
-    if (m_failed)
-        return false;
-    skipSpace();
-    if (!at('"'))
-        return fail();
-    bool simple;
-    const char* close;
-    if (!scanString(simple, close))
-        return false;
-    const char* body = m_pos + 1;
-    if (simple) {
-        out = QString::fromLatin1(body, close - body);
-    } else {
-        QString text(close - body, Qt::Uninitialized);
-        char16_t* begin = reinterpret_cast<char16_t*>(text.data());
-        Utf16Sink sink{begin};
-        if (!decodeBody(body, close, sink))
-            return fail();
-        text.truncate(sink.out - begin);
-        out = std::move(text);
-    }
-    m_pos = close + 1;
-    return true;
-}
-
-bool JsonReader::readUtf8(QByteArrayView& out) {
-    if (m_failed)
-        return false;
-    skipSpace();
-    if (!at('"'))
-        return fail();
-    bool simple;
-    const char* close;
-    if (!scanString(simple, close))
-        return false;
-    const char* body = m_pos + 1;
-    if (simple) {
-        out = QByteArrayView(body, close - body);
-    } else {
-        m_scratch.resize(close - body);
-        Utf8Sink sink{m_scratch.data()};
-        if (!decodeBody(body, close, sink))
-            return fail();
-        out = QByteArrayView(m_scratch.constData(), sink.out - m_scratch.constData());
-    }
-    m_pos = close + 1;
-    return true;
-}
-
 bool JsonReader::readInt(int& out) {
     if (m_failed)
         return false;
@@ -382,7 +386,6 @@ bool JsonReader::readInt(int& out) {
     out = int(value);
     return true;
 }
-
 bool JsonReader::skipValue() {
     if (m_failed)
         return false;
@@ -418,14 +421,9 @@ bool JsonReader::skipValue() {
                 continue;
             }
         } else if (c == '"') {
-            bool simple;
-            const char* close;
-            if (!scanString(simple, close))
-                return false;
             CheckSink sink;
-            if (!simple && !decodeBody(m_pos + 1, close, sink))
-                return fail();
-            m_pos = close + 1;
+            if (!decodeString(m_pos + 1, sink))
+                return false;
         } else if (c == 't') {
             if (!literal("true"))
                 return false;

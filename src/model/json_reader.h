@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstring>
+#include <vector>
 
 namespace wendle {
 
@@ -68,18 +69,39 @@ public:
     bool readString(QString& out);
     // The unescaped UTF-8 bytes of a string; valid until the next read.
     bool readUtf8(QByteArrayView& out);
+    // For values of a fixed form, such as identifiers: when the next value starts with a quote
+    // and has one length bytes on, gives the bytes in between unread and unchecked, consuming
+    // nothing. Only if the caller finds them free of quotes, backslashes, control characters and
+    // non-ASCII bytes may it take them with consumeQuoted(); otherwise it reads the value.
+    bool peekQuoted(qsizetype length, QByteArrayView& raw) {
+        if (m_failed)
+            return false;
+        skipSpace();
+        if (m_end - m_pos < length + 2 || m_pos[0] != '"' || m_pos[length + 1] != '"')
+            return false;
+        raw = QByteArrayView(m_pos + 1, length);
+        return true;
+    }
+    void consumeQuoted(qsizetype length) { m_pos += length + 2; }
     // A number with an integral value within int.
     bool readInt(int& out);
     bool skipValue();
 
     bool beginObject() { return open('{'); }
     // Moves to the next member: Next with its key (the reader then stands at its value), End
-    // after the closing brace.
-    Step nextMember(QByteArrayView& key) {
+    // after the closing brace. A plain key that the caller expects is matched at once.
+    Step nextMember(QByteArrayView& key, QByteArrayView expected = {}) {
         const Step step = next('}');
         if (step != Step::Next)
             return step;
-        if (!readKey(key))
+        const qsizetype n = expected.size();
+        if (n > 0 && m_end - m_pos >= n + 3 && m_pos[0] == '"' && m_pos[n + 1] == '"' &&
+            m_pos[n + 2] == ':' && std::memcmp(m_pos + 1, expected.data(), size_t(n)) == 0) {
+            key = expected;
+            m_pos += n + 3;
+            return Step::Next;
+        }
+        if (!readUtf8(key))
             return Step::Error;
         skipSpace();
         if (!at(':'))
@@ -103,6 +125,8 @@ private:
         return Step::Error;
     }
     void skipSpace() {
+        if (m_pos<m_end&& static_cast<unsigned char>(*m_pos)> ' ')
+            return;
         while (m_pos < m_end &&
                (*m_pos == ' ' || *m_pos == '\n' || *m_pos == '\r' || *m_pos == '\t'))
             ++m_pos;
@@ -144,23 +168,9 @@ private:
         m_opened = false;
         return Step::Next;
     }
-    // Keys are short and plain in practice; anything else takes the general way.
-    bool readKey(QByteArrayView& out) {
-        skipSpace();
-        if (at('"')) {
-            const char* p = m_pos + 1;
-            while (p < m_end && *p != '"' && *p != '\\' && static_cast<unsigned char>(*p) >= 0x20 &&
-                   static_cast<unsigned char>(*p) < 0x80)
-                ++p;
-            if (p < m_end && *p == '"') {
-                out = QByteArrayView(m_pos + 1, p - m_pos - 1);
-                m_pos = p + 1;
-                return true;
-            }
-        }
-        return readUtf8(out);
-    }
-    bool scanString(bool& simple, const char*& close);
+    // Decodes the rest of the string whose opening quote is at m_pos, from a byte inside it, and
+    // moves past its closing quote.
+    template <typename Sink> bool decodeString(const char* from, Sink& sink);
     bool scanNumber(bool& integral);
 
     const char* m_pos;
@@ -168,7 +178,8 @@ private:
     int m_depth = 0;
     bool m_opened = false; // a container was just opened: no comma before its first element
     bool m_failed = false;
-    QByteArray m_scratch;
+    std::vector<char16_t> m_utf16; // reused buffers for strings with escapes or non-ASCII text
+    QByteArray m_utf8;
 };
 
 } // namespace wendle

@@ -24,8 +24,16 @@ constexpr std::array<quint8, 256> makeHexTable() {
 }
 constexpr std::array<quint8, 256> hexTable = makeHexTable();
 
-// Where each of the 16 bytes starts in the text.
-constexpr int byteStarts[16] = {0, 2, 4, 6, 9, 11, 14, 16, 19, 21, 24, 26, 28, 30, 32, 34};
+// The value of digits hexadecimal digits at p; any other byte sets bit 4 of invalid.
+template <int digits> quint64 hexGroup(const unsigned char* p, quint8& invalid) {
+    quint64 value = 0;
+    for (int i = 0; i < digits; ++i) {
+        const quint8 digit = hexTable[p[i]];
+        invalid |= digit;
+        value = (value << 4) | (digit & 0xF);
+    }
+    return value;
+}
 
 } // namespace
 
@@ -42,19 +50,16 @@ std::optional<TaskId> taskIdFromText(QByteArrayView text) {
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     if (p[8] != '-' || p[13] != '-' || p[18] != '-' || p[23] != '-')
         return std::nullopt;
-    uchar bytes[16];
     quint8 invalid = 0;
-    for (int i = 0; i < 16; ++i) {
-        const quint8 high = hexTable[p[byteStarts[i]]];
-        const quint8 low = hexTable[p[byteStarts[i] + 1]];
-        invalid |= high | low;
-        bytes[i] = uchar((high << 4) | (low & 0xF));
-    }
+    const quint64 d1 = hexGroup<8>(p, invalid);
+    const quint64 d2 = hexGroup<4>(p + 9, invalid);
+    const quint64 d3 = hexGroup<4>(p + 14, invalid);
+    const quint64 d4 = hexGroup<4>(p + 19, invalid);
+    const quint64 d5 = hexGroup<12>(p + 24, invalid);
     if (invalid & 16)
         return std::nullopt;
-    return TaskId(uint(bytes[0]) << 24 | uint(bytes[1]) << 16 | uint(bytes[2]) << 8 | bytes[3],
-                  ushort(bytes[4] << 8 | bytes[5]), ushort(bytes[6] << 8 | bytes[7]), bytes[8],
-                  bytes[9], bytes[10], bytes[11], bytes[12], bytes[13], bytes[14], bytes[15]);
+    return TaskId(uint(d1), ushort(d2), ushort(d3), uchar(d4 >> 8), uchar(d4), uchar(d5 >> 40),
+                  uchar(d5 >> 32), uchar(d5 >> 24), uchar(d5 >> 16), uchar(d5 >> 8), uchar(d5));
 }
 
 } // namespace wendle

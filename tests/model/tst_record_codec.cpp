@@ -336,6 +336,27 @@ private Q_SLOTS:
         QVERIFY(!taskIdFromText(QByteArray('{' + lowerId + '}')));
     }
 
+    // Every digit position takes exactly the hexadecimal digits, whatever their neighbours in
+    // the character table.
+    void shouldReadHexDigitsAtEveryPosition() {
+        for (qsizetype pos = 0; pos < upperId.size(); ++pos) {
+            if (upperId[pos] == '-')
+                continue;
+            for (char good : {'0', '9', 'a', 'f', 'A', 'F'}) {
+                QByteArray text = upperId;
+                text[pos] = good;
+                QCOMPARE(taskIdFromText(text),
+                         std::optional<TaskId>(QUuid::fromString(QLatin1StringView(text))));
+            }
+            for (char bad :
+                 {'/', ':', '@', 'G', '`', 'g', ' ', '-', '\x10', '\x7f', '\xc3', '\xb0'}) {
+                QByteArray text = upperId;
+                text[pos] = bad;
+                QVERIFY2(!taskIdFromText(text), text.constData());
+            }
+        }
+    }
+
     void shouldCompareEveryField() {
         TodoItem cleared = plainTask();
         cleared.clearedToday = true;
