@@ -7,8 +7,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QTimer>
-#include <QIcon>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -29,13 +27,7 @@ void preferX11OnWayland() {
 
 } // namespace
 
-#include <cstdio>
-#include <ctime>
-double wnow(){timespec t; clock_gettime(CLOCK_MONOTONIC,&t); return t.tv_sec*1e3+t.tv_nsec/1e6;}
-double wstart=wnow();
-#define MARK(x) std::fprintf(stderr, "%7.1f %s\n", wnow()-wstart, x)
 int main(int argc, char* argv[]) {
-    MARK("main");
     QSettings prefs(u"Wendle"_s, u"Wendle"_s);
     {
         const QSettings former(u"harrowmede"_s, u"plume"_s);
@@ -52,7 +44,6 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
-    MARK("instance");
     preferX11OnWayland();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(u"Wendle"_s);
@@ -60,10 +51,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(WENDLE_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(WENDLE_DESKTOP_ID));
     QApplication::setWindowIcon(QIcon(u":/icons/" WENDLE_DESKTOP_ID ".svg"_s));
-    QApplication::setWindowIcon(QIcon(u":/icons/" WENDLE_DESKTOP_ID ".svg"_s));
     instance.listen();
 
-    MARK("app");
     SystemClock clock;
     QtScheduler scheduler;
     AppServices services;
@@ -72,14 +61,11 @@ int main(int argc, char* argv[]) {
     services.clock = &clock;
     services.scheduler = &scheduler;
     AppDelegate delegate(services);
-    MARK("delegate");
     // Every later launch asks for quick add, the desktop entry's New Task action included.
     QObject::connect(&instance, &SingleInstance::activationRequested, &delegate,
                      &AppDelegate::activate);
     QObject::connect(&instance, &SingleInstance::newTaskRequested, &delegate,
                      &AppDelegate::activate);
     delegate.applicationDidFinishLaunching();
-    MARK("launched");
-    QTimer::singleShot(0, [] { MARK("loop"); });
     return app.exec();
 }
