@@ -1,0 +1,52 @@
+#pragma once
+
+#include "app/palette.h"
+#include "app/selection_model.h"
+#include "app/uistate.h"
+#include "store/store.h"
+#include "support/manual_time.h"
+#include "views/content_view.h"
+
+#include <QApplication>
+#include <QSettings>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace wendle::bench {
+
+// The today window on a store in a temporary folder, with a clock that stands still.
+struct ViewHarness {
+    QTemporaryDir root;
+    test::ManualTime time{QDateTime(QDate(2026, 6, 15), QTime(10, 0))};
+    QSettings prefs{root.filePath(QStringLiteral("prefs.ini")), QSettings::IniFormat};
+    std::unique_ptr<Store> store;
+    std::unique_ptr<UIState> ui;
+    std::unique_ptr<SelectionModel> sel;
+    std::unique_ptr<ContentView> view;
+    bool reduceMotion = false;
+
+    void start(const TodoList& items) {
+        StoreServices services;
+        services.dataRoot = root.path();
+        services.clock = &time;
+        services.scheduler = &time;
+        services.reduceMotion = [this] { return reduceMotion; };
+        store = std::make_unique<Store>(services);
+        store->setItems(items);
+        ui = std::make_unique<UIState>(&prefs);
+        sel = std::make_unique<SelectionModel>();
+        ViewContext context{store.get(), ui.get(), sel.get(),
+                            &time,       &prefs,   [this] { return reduceMotion; }};
+        view = std::make_unique<ContentView>(context);
+    }
+
+    static void applyAppearance(bool dark) {
+        Palette::setDarkAppearance(dark);
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setPalette(Palette::widgetPalette(dark));
+    }
+};
+
+} // namespace wendle::bench

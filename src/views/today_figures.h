@@ -1,0 +1,23 @@
+#pragma once
+
+#include "model/todo_item.h"
+
+namespace wendle {
+
+class Store;
+
+// What the today window derives from the store on every read.
+namespace today {
+
+// The tasks of today's list that are shown today, in the list's own order.
+TodoList visibleItems(const Store& store);
+// The shown tasks not yet done.
+int remaining(const TodoList& visible);
+// The completed entries filed under today's date.
+int clearedTodayCount(const Store& store);
+// Today as the title line shows it: weekday, day of month and month, in the interface locale.
+QString dateLine(const Store& store);
+
+} // namespace today
+
+} // namespace wendle

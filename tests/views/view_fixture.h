@@ -1,0 +1,114 @@
+#pragma once
+
+#include "app/selection_model.h"
+#include "app/uistate.h"
+#include "support/store_fixture.h"
+#include "views/add_field.h"
+#include "views/composer.h"
+#include "views/content_view.h"
+#include "views/header_view.h"
+#include "views/row_view.h"
+#include "views/task_list_view.h"
+#include "views/text_block.h"
+#include "views/today_actions.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMimeData>
+#include <QSettings>
+#include <QTest>
+
+#include <memory>
+
+namespace wendle::test {
+
+// The today window on the real store in a temporary folder, driven by the manual clock.
+struct ViewFixture {
+    StoreFixture storeFixture;
+    std::unique_ptr<QSettings> prefs;
+    std::unique_ptr<UIState> ui;
+    std::unique_ptr<SelectionModel> sel;
+    std::unique_ptr<ContentView> view;
+
+    Store& store() { return *storeFixture.store; }
+    ManualTime& time() { return storeFixture.time; }
+
+    // Starts the store with these tasks and shows the window, active, as a user would see it.
+    ContentView& start(const TodoList& items) {
+        Store& s = storeFixture.start();
+        s.setItems(items);
+        prefs = std::make_unique<QSettings>(storeFixture.root.filePath(QStringLiteral("prefs.ini")),
+                                            QSettings::IniFormat);
+        ui = std::make_unique<UIState>(prefs.get());
+        sel = std::make_unique<SelectionModel>();
+        ViewContext context{&s,          ui.get(),
+                            sel.get(),   &storeFixture.time,
+                            prefs.get(), [this] { return storeFixture.reduceMotion; }};
+        view = std::make_unique<ContentView>(context);
+        view->resize(300, 500);
+        view->show();
+        QApplication::setActiveWindow(view.get());
+        QApplication::processEvents(); // the entry field takes the focus on the next turn
+        return *view;
+    }
+
+    RowView* row(const TaskId& id) const { return view->taskList()->row(id); }
+    RowView* row(int index) const { return view->taskList()->rows().value(index); }
+
+    // A point on the row that none of its parts takes.
+    static QPoint blank(const RowView* row) { return {row->width() - 60, 6}; }
+
+    void click(const TaskId& id, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::mouseClick(row(id), Qt::LeftButton, modifiers, blank(row(id)));
+    }
+
+    // Opens the row's context menu and triggers one of its items.
+    bool chooseFromMenu(const TaskId& id, const QString& action) {
+        RowView* target = row(id);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, blank(target),
+                                target->mapToGlobal(blank(target)));
+        QApplication::sendEvent(target, &event);
+        auto* menu = target->findChild<QMenu*>(QStringLiteral("rowMenu"));
+        if (!menu)
+            return false;
+        // As a menu does: it closes, then the item acts.
+        QAction* chosen = menu->findChild<QAction*>(action);
+        menu->setAttribute(Qt::WA_DeleteOnClose, false);
+        menu->close();
+        // The offscreen platform gave the activation to the menu and leaves none active.
+        QApplication::processEvents();
+        QApplication::setActiveWindow(view.get());
+        if (chosen)
+            chosen->trigger();
+        delete menu;
+        QApplication::processEvents();
+        return chosen != nullptr;
+    }
+
+    // A drag that enters target and is dropped there, as the platform delivers it.
+    static bool dropOn(QWidget* target, const QMimeData& data, Qt::DropActions actions,
+                       QPoint at = {5, 5}) {
+        QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(target, &enter);
+        QDropEvent drop(at, actions, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(target, &drop);
+        return drop.isAccepted();
+    }
+
+    QList<QString> texts() const {
+        QList<QString> result;
+        for (const TodoItem& item : storeFixture.store->items())
+            result.append(item.text);
+        return result;
+    }
+
+    const TodoItem* find(const QString& text) const {
+        for (const TodoItem& item : storeFixture.store->items()) {
+            if (item.text == text)
+                return &item;
+        }
+        return nullptr;
+    }
+};
+
+} // namespace wendle::test
