@@ -46,10 +46,15 @@ void BM_SaveAfterChange_DayFileEncoder(benchmark::State& state) {
     if (!file)
         return;
     DayFileEncoder encoder;
-    if (encoder.encode(*file) != encodeDayFile(*file)) {
+    const size_t before = heapInUse();
+    const QByteArray first = encoder.encode(*file);
+    const size_t cache = heapInUse() - before - size_t(first.size());
+    if (first != encodeDayFile(*file)) {
         state.SkipWithError("the caching encoder differs from the plain one");
         return;
     }
+    state.counters["cache_MB"] = double(cache) / 1e6;
+    state.counters["cache_per_file"] = double(cache) / double(first.size());
     for (auto _ : state) {
         changeOneTask(*file);
         const QByteArray json = encoder.encode(*file);

@@ -63,5 +63,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     DayFileEncoder encoder;
     require(encoder.encode(*file) == encoded, "caching encoder, first call");
     require(encoder.encode(*again) == encoded, "caching encoder, second call");
+
+    // A change between two calls: the newest day dropped, an entry of the oldest ticked.
+    DayFile changed = *again;
+    if (!changed.archive->isEmpty())
+        changed.archive->removeFirst();
+    if (!changed.archive->isEmpty() && !changed.archive->last().items.isEmpty()) {
+        ArchivedItem& entry = changed.archive->last().items.first();
+        entry.completed = !entry.completed;
+    }
+    require(encoder.encode(changed) == encodeDayFile(changed), "caching encoder after a change");
     return 0;
 }

@@ -48,13 +48,16 @@ public:
 
 private:
     // The cached copy shares the day's entry list. Any change to the live list detaches it from
-    // the copy, so an unchanged day is one whose list still has the cached data pointer.
+    // the copy, so an unchanged day is one whose list still has the cached data pointer. Its
+    // bytes are a slice of the previous output.
     struct CachedDay {
         ArchiveDay day;
-        QByteArray json;
+        qsizetype offset;
+        qsizetype size;
     };
     // In the order of the previous archive, which is kept as days come, go and change.
     std::vector<CachedDay> m_days;
+    QByteArray m_previous;
 };
 
 } // namespace wendle

@@ -14,20 +14,15 @@ bool unchanged(const ArchiveDay& cached, const ArchiveDay& day) {
            cached.items.size() == day.items.size() && cached.date == day.date;
 }
 
-QByteArray encodedDay(const ArchiveDay& day) {
-    JsonWriter writer;
-    writeArchiveDay(writer, day);
-    QByteArray json = writer.take();
-    json.squeeze();
-    return json;
-}
-
 } // namespace
 
 QByteArray DayFileEncoder::encode(const DayFile& file) {
     const Archive archive = file.archive.value_or(Archive());
     std::vector<CachedDay> days;
     days.reserve(size_t(archive.size()));
+    std::vector<QByteArrayView> pieces; // each day's bytes, in the previous output or in fresh
+    pieces.reserve(size_t(archive.size()));
+    std::vector<QByteArray> fresh;
     qsizetype daysSize = 0;
     size_t next = 0; // where the previous archive is expected to go on
     for (const ArchiveDay& day : archive) {
@@ -36,30 +31,45 @@ QByteArray DayFileEncoder::encode(const DayFile& file) {
         for (size_t k = next; k < end; ++k) {
             if (m_days[k].day.date != day.date)
                 continue;
-            // A moved-out entry has no bytes left, and is never reused twice.
-            if (unchanged(m_days[k].day, day) && !m_days[k].json.isEmpty())
+            // Entries before next, the one taken here among them, are never looked at again.
+            if (unchanged(m_days[k].day, day))
                 reused = &m_days[k];
             next = k + 1;
             break;
         }
-        if (reused)
-            days.push_back(std::move(*reused));
-        else
-            days.push_back({day, encodedDay(day)});
-        daysSize += days.back().json.size() + 1;
+        if (reused) {
+            pieces.emplace_back(m_previous.constData() + reused->offset, reused->size);
+            days.push_back({std::move(reused->day), 0, reused->size});
+        } else {
+            JsonWriter writer;
+            writeArchiveDay(writer, day);
+            fresh.push_back(writer.take());
+            pieces.emplace_back(fresh.back());
+            days.push_back({day, 0, pieces.back().size()});
+        }
+        daysSize += pieces.back().size() + 1;
     }
-    m_days = std::move(days);
+
+    JsonWriter head;
+    writeDayFileHead(head, file);
+    JsonWriter tail;
+    writeDayFileTail(tail, file);
+    const QByteArray headJson = head.take();
+    const QByteArray tailJson = tail.take();
 
     JsonWriter writer;
-    writeDayFileHead(writer, file);
-    writer.reserve(daysSize);
-    for (size_t i = 0; i < m_days.size(); ++i) {
+    writer.reserve(headJson.size() + daysSize + tailJson.size());
+    writer.raw(headJson);
+    for (size_t i = 0; i < pieces.size(); ++i) {
         if (i > 0)
             writer.raw(',');
-        writer.raw(m_days[i].json);
+        days[i].offset = writer.size();
+        writer.raw(pieces[i]);
     }
-    writeDayFileTail(writer, file);
-    return writer.take();
+    writer.raw(tailJson);
+    m_days = std::move(days);
+    m_previous = writer.take();
+    return m_previous;
 }
 
 } // namespace wendle

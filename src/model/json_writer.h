@@ -33,6 +33,7 @@ public:
     // The quoted, upper-case canonical form of an identifier.
     void taskId(const QUuid& id);
 
+    qsizetype size() const { return m_size; }
     QByteArray take();
 
 private:
