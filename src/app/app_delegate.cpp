@@ -1,5 +1,6 @@
 #include "app/app_delegate.h"
 
+#include "app/key_monitor.h"
 #include "app/main_window.h"
 #include "app/open_task_count.h"
 #include "app/palette.h"
@@ -77,6 +78,7 @@ void AppDelegate::applicationDidFinishLaunching() {
         submitTestArrival(*m_notifications, testArrival.toString());
 
     openWindow();
+    installKeyMonitors(*this, *m_services.scheduler);
 
     connect(m_ui.get(), &UIState::compactChanged, this, &AppDelegate::applyCompact,
             Qt::QueuedConnection);
@@ -109,6 +111,8 @@ void AppDelegate::openWindow() {
     const QVariant frame = prefs().value(preferences::windowFrame);
     const bool restored = frame.metaType() == QMetaType::fromType<QByteArray>() &&
                           m_window->restoreGeometry(frame.toByteArray());
+    if (restored)
+        m_savedFrame = frame.toByteArray();
     if (!restored) {
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             QRect centred(QPoint(), MainWindow::contentSize);
@@ -262,7 +266,11 @@ bool AppDelegate::reduceMotion() const {
 void AppDelegate::saveFrame() {
     if (!m_window)
         return;
-    prefs().setValue(preferences::windowFrame, m_window->saveGeometry());
+    const QByteArray frame = m_window->saveGeometry();
+    if (frame == m_savedFrame)
+        return;
+    m_savedFrame = frame;
+    prefs().setValue(preferences::windowFrame, frame);
     prefs().sync();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QRect>
 #include <QString>
@@ -125,6 +126,7 @@ private:
     GlobalHotKey* m_hotKey = nullptr;
     TerminationSignals* m_termination = nullptr;
     QAction* m_quitAction = nullptr;
+    QByteArray m_savedFrame; // as last stored, so an unmoved window writes nothing
     int m_expandedHeight = 400;
     bool m_isCompactNow = false;
     bool m_preparedToQuit = false;

@@ -3,9 +3,12 @@
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QStandardPaths>
 #include <QThread>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -27,6 +30,8 @@ SingleInstance::SingleInstance(const QString& folder, QObject* parent)
 SingleInstance::~SingleInstance() {
     if (m_server)
         m_server->close();
+    if (m_lockFd >= 0)
+        ::close(m_lockFd);
 }
 
 QString SingleInstance::defaultFolder() {
@@ -41,19 +46,25 @@ QString SingleInstance::launchToken() {
     return wayland.isEmpty() ? qEnvironmentVariable("DESKTOP_STARTUP_ID") : wayland;
 }
 
+// An advisory lock held on an open file: the kernel drops it when the process ends however it
+// ends, so there is never a stale lock to judge, and taking it writes nothing to the disk.
 bool SingleInstance::becomePrimary() {
-    m_lock = std::make_unique<QLockFile>(m_lockPath);
-    // Only a lock whose process is gone is stale; a slow start never loses its lock.
-    m_lock->setStaleLockTime(0);
-    if (!m_lock->tryLock(0)) {
-        m_lock.reset();
+    if (m_lockFd >= 0)
+        return true;
+    const int fd =
+        ::open(QFile::encodeName(m_lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
         return false;
     }
+    m_lockFd = fd;
     return true;
 }
 
 void SingleInstance::listen() {
-    if (!m_lock || m_server)
+    if (m_lockFd < 0 || m_server)
         return;
     QLocalServer::removeServer(m_socketPath);
     m_server = new QLocalServer(this);

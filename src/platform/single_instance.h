@@ -2,10 +2,7 @@
 
 #include <QObject>
 
-#include <memory>
-
 class QLocalServer;
-class QLockFile;
 
 namespace wendle {
 
@@ -48,7 +45,7 @@ private:
 
     QString m_lockPath;
     QString m_socketPath;
-    std::unique_ptr<QLockFile> m_lock;
+    int m_lockFd = -1;
     QLocalServer* m_server = nullptr;
 };
 
