@@ -3,6 +3,7 @@
 #include "app/palette.h"
 #include "app/selection_model.h"
 #include "app/uistate.h"
+#include "store/disk_io.h"
 #include "store/store.h"
 #include "support/manual_time.h"
 #include "views/content_view.h"
@@ -15,6 +16,19 @@
 #include <memory>
 
 namespace wendle::bench {
+
+// Keeps the day file in memory, so that a change costs what the store and the views do and
+// not what the disk does.
+class MemoryDisk : public DiskIo {
+public:
+    bool writeFileAtomically(const QString&, const QByteArray& data) override {
+        m_last = data;
+        return true;
+    }
+
+private:
+    QByteArray m_last;
+};
 
 // The today window on a store in a temporary folder, with a clock that stands still.
 struct ViewHarness {
@@ -33,6 +47,7 @@ struct ViewHarness {
         services.clock = &time;
         services.scheduler = &time;
         services.reduceMotion = [this] { return reduceMotion; };
+        services.disk = std::make_shared<MemoryDisk>();
         store = std::make_unique<Store>(services);
         store->setItems(items);
         ui = std::make_unique<UIState>(&prefs);

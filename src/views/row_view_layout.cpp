@@ -98,7 +98,7 @@ int RowView::mainLine(int width, int top, bool apply) const {
     } else {
         if (link)
             space -= partSpacing + linkSize;
-        textWidth = qBound(1, m_title->naturalWidth(), qMax(1, space));
+        textWidth = qMax(1, m_title->fittedWidth(qMax(1, space)));
         ascent = qMax(ascent, m_title->firstBaseline());
         descent = qMax(descent, m_title->heightForWidth(textWidth) - m_title->firstBaseline());
         if (link) {

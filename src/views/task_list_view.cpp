@@ -27,7 +27,11 @@ TaskListView::TaskListView(const ViewContext& context, TodayActions* actions, QW
     , m_actions(actions) {
     setObjectName(u"taskList"_s);
     setAcceptDrops(true);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    // The scroll area asks the height for its width, which is the rows' height: at least the
+    // visible height, so that empty space below the rows takes drops.
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     m_actions->setDragSource(this);
     refresh();
 }

@@ -55,13 +55,15 @@ void TextBlock::setWraps(bool wraps) {
 void TextBlock::changed() {
     m_layout.reset();
     m_layoutWidth = -1;
+    m_oneLineWidth = -1;
     m_naturalWidth = -1;
     updateGeometry();
     update();
 }
 
 const QTextLayout& TextBlock::layoutFor(int width) const {
-    if (m_layout && m_layoutWidth == width)
+    // Text on one line lies the same at every width that holds it.
+    if (m_layout && (m_layoutWidth == width || (m_oneLineWidth >= 0 && width >= m_oneLineWidth)))
         return *m_layout;
     m_layout = std::make_unique<QTextLayout>(m_text, m_font);
     QTextOption option;
@@ -82,6 +84,10 @@ const QTextLayout& TextBlock::layoutFor(int width) const {
     }
     m_layout->endLayout();
     m_layoutWidth = width;
+    m_oneLineWidth =
+        m_layout->lineCount() <= 1
+            ? std::ceil(m_layout->lineCount() ? m_layout->lineAt(0).naturalTextWidth() : 0)
+            : -1;
     const QFontMetricsF metrics(m_font);
     m_layoutHeight = int(std::ceil(qMax(y, metrics.height())));
     return *m_layout;
@@ -98,6 +104,13 @@ int TextBlock::naturalWidth() const {
         m_naturalWidth = int(std::ceil(metrics.horizontalAdvance(m_text)));
     }
     return m_naturalWidth;
+}
+
+int TextBlock::fittedWidth(int available) const {
+    layoutFor(available);
+    if (m_oneLineWidth >= 0)
+        return qMin(available, int(m_oneLineWidth));
+    return available;
 }
 
 int TextBlock::heightForWidth(int width) const {

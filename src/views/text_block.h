@@ -32,6 +32,9 @@ public:
     int firstBaseline() const;
     // The width of the text on one line.
     int naturalWidth() const;
+    // The width the text takes when it may use up to available: its own width when it fits on
+    // one line, else all of it.
+    int fittedWidth(int available) const;
     QColor colour() const { return toneColour(m_tone, m_opacity); }
 
     bool hasHeightForWidth() const override { return m_wraps; }
@@ -55,6 +58,7 @@ private:
     mutable std::unique_ptr<QTextLayout> m_layout;
     mutable int m_layoutWidth = -1;
     mutable int m_layoutHeight = 0;
+    mutable qreal m_oneLineWidth = -1; // of a layout that kept the text on one line
     mutable int m_naturalWidth = -1;
 };
 
