@@ -41,7 +41,8 @@ QByteArray encodeScheduledItem(const ScheduledItem& item);
 
 // Produces the same bytes as encodeDayFile, but reuses the encoded form of every archive day
 // whose entry list is unchanged since the previous call, so that a save after a change to
-// today's list does not re-encode years of archive.
+// today's list does not re-encode years of archive. It keeps the previous output (shared with
+// the caller's copy, so about the file's size) and a small entry per archive day.
 class DayFileEncoder {
 public:
     QByteArray encode(const DayFile& file);
@@ -55,7 +56,8 @@ private:
         qsizetype offset;
         qsizetype size;
     };
-    // In the order of the previous archive, which is kept as days come, go and change.
+    // In the order of the previous archive; days are mostly added at the front and changed in
+    // place, so the next archive is matched against it in step.
     std::vector<CachedDay> m_days;
     QByteArray m_previous;
 };

@@ -40,24 +40,22 @@ public:
     bool dayFile(DayFile& file) {
         bool hasDate = false;
         bool hasItems = false;
-        return object(dayFileKeys,
-                      [&](QByteArrayView key) {
-                          if (keyIs(key, "version"))
-                              return version(file.version);
-                          if (keyIs(key, "date"))
-                              return hasDate = m_reader.readString(file.date);
-                          if (keyIs(key, "items"))
-                              return hasItems = list(file.items, m_tasks, &RecordReader::task);
-                          if (keyIs(key, "archive"))
-                              return optionalList(file.archive, m_days, &RecordReader::archiveDay);
-                          if (keyIs(key, "tomorrow"))
-                              return optionalList(file.tomorrow, m_tasks, &RecordReader::task);
-                          if (keyIs(key, "scheduled"))
-                              return optionalList(file.scheduled, m_scheduled,
-                                                  &RecordReader::scheduledItem);
-                          return m_reader.skipValue();
-                      }) &&
-               hasDate && hasItems;
+        const bool ok = object(dayFileKeys, [&](QByteArrayView key) {
+            if (keyIs(key, "version"))
+                return version(file.version);
+            if (keyIs(key, "date"))
+                return hasDate = m_reader.readString(file.date);
+            if (keyIs(key, "items"))
+                return hasItems = list(file.items, m_tasks, &RecordReader::task);
+            if (keyIs(key, "archive"))
+                return optionalList(file.archive, m_days, &RecordReader::archiveDay);
+            if (keyIs(key, "tomorrow"))
+                return optionalList(file.tomorrow, m_tasks, &RecordReader::task);
+            if (keyIs(key, "scheduled"))
+                return optionalList(file.scheduled, m_scheduled, &RecordReader::scheduledItem);
+            return m_reader.skipValue();
+        });
+        return ok && hasDate && hasItems;
     }
 
     bool task(TodoItem& item) {
@@ -129,35 +127,32 @@ public:
     bool archiveDay(ArchiveDay& day) {
         bool hasDate = false;
         bool hasItems = false;
-        return object(dayKeys,
-                      [&](QByteArrayView key) {
-                          if (keyIs(key, "date"))
-                              return hasDate = m_reader.readString(day.date);
-                          if (keyIs(key, "items"))
-                              return hasItems =
-                                         list(day.items, m_entries, &RecordReader::archivedItem);
-                          return m_reader.skipValue();
-                      }) &&
-               hasDate && hasItems;
+        const bool ok = object(dayKeys, [&](QByteArrayView key) {
+            if (keyIs(key, "date"))
+                return hasDate = m_reader.readString(day.date);
+            if (keyIs(key, "items"))
+                return hasItems = list(day.items, m_entries, &RecordReader::archivedItem);
+            return m_reader.skipValue();
+        });
+        return ok && hasDate && hasItems;
     }
 
     bool scheduledItem(ScheduledItem& scheduled) {
         bool hasId = false;
         bool hasDate = false;
         bool hasItem = false;
-        return object(scheduledKeys,
-                      [&](QByteArrayView key) {
-                          if (keyIs(key, "id"))
-                              return hasId = id(scheduled.id);
-                          if (keyIs(key, "date"))
-                              return hasDate = m_reader.readString(scheduled.date);
-                          if (keyIs(key, "item")) {
-                              scheduled.item = TodoItem();
-                              return hasItem = task(scheduled.item);
-                          }
-                          return m_reader.skipValue();
-                      }) &&
-               hasId && hasDate && hasItem;
+        const bool ok = object(scheduledKeys, [&](QByteArrayView key) {
+            if (keyIs(key, "id"))
+                return hasId = id(scheduled.id);
+            if (keyIs(key, "date"))
+                return hasDate = m_reader.readString(scheduled.date);
+            if (keyIs(key, "item")) {
+                scheduled.item = TodoItem();
+                return hasItem = task(scheduled.item);
+            }
+            return m_reader.skipValue();
+        });
+        return ok && hasId && hasDate && hasItem;
     }
 
 private:

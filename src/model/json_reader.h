@@ -69,10 +69,10 @@ public:
     bool readString(QString& out);
     // The unescaped UTF-8 bytes of a string; valid until the next read.
     bool readUtf8(QByteArrayView& out);
-    // For values of a fixed form, such as identifiers: when the next value starts with a quote
-    // and has one length bytes on, gives the bytes in between unread and unchecked, consuming
-    // nothing. Only if the caller finds them free of quotes, backslashes, control characters and
-    // non-ASCII bytes may it take them with consumeQuoted(); otherwise it reads the value.
+    // For values of a fixed form, such as identifiers: when the next value is a quote, length
+    // bytes and a quote, gives those bytes unchecked and consumes nothing. Only if the caller
+    // finds them free of quotes, backslashes, control characters and non-ASCII bytes may it take
+    // them with consumeQuoted(); otherwise it reads the value as usual.
     bool peekQuoted(qsizetype length, QByteArrayView& raw) {
         if (m_failed)
             return false;
@@ -124,11 +124,13 @@ private:
         m_failed = true;
         return Step::Error;
     }
+    // Compact JSON has no whitespace, so the first test nearly always settles it.
+    static bool isSpace(char c) {
+        return static_cast<unsigned char>(c) <= ' ' &&
+               (c == ' ' || c == '\n' || c == '\r' || c == '\t');
+    }
     void skipSpace() {
-        if (m_pos<m_end&& static_cast<unsigned char>(*m_pos)> ' ')
-            return;
-        while (m_pos < m_end &&
-               (*m_pos == ' ' || *m_pos == '\n' || *m_pos == '\r' || *m_pos == '\t'))
+        while (m_pos < m_end && isSpace(*m_pos))
             ++m_pos;
     }
     bool at(char c) const { return m_pos < m_end && *m_pos == c; }
