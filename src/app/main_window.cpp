@@ -96,6 +96,10 @@ void MainWindow::paintEvent(QPaintEvent*) {
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
+void MainWindow::beginMove(QMouseEvent* event) {
+    m_grips->beginMove(event);
+}
+
 void MainWindow::mousePressEvent(QMouseEvent* event) {
     m_grips->beginMove(event);
     event->accept();

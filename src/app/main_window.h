@@ -31,6 +31,10 @@ public:
     void setPaper(const QColor& paper);
     QColor paper() const { return m_paper; }
 
+    // For content that takes the press itself but should move the window when dragged (a title
+    // line that also takes double clicks, say); presses the content ignores do this already.
+    void beginMove(QMouseEvent* event);
+
     // Compact mode lets the window shrink to its header strip.
     void setCompactMinimum(bool compact);
 

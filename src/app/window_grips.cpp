@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QStyleHints>
 #include <QWidget>
 #include <QWindow>
 
@@ -45,9 +46,8 @@ Qt::Edges WindowGrips::edgesAt(const QPoint& point, const QSize& size) {
 void WindowGrips::beginMove(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
-    if (m_window->windowHandle()->startSystemMove())
-        return;
-    m_drag = Drag::move;
+    // The move starts once the pointer travels, so clicks and double clicks stay the content's.
+    m_drag = Drag::armed;
     m_pressGlobal = event->globalPosition().toPoint();
     m_pressFrame = m_window->geometry();
 }
@@ -85,6 +85,19 @@ bool WindowGrips::eventFilter(QObject*, QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseMove: {
         auto* mouse = static_cast<QMouseEvent*>(event);
+        if (m_drag == Drag::armed) {
+            const QPoint travel = mouse->globalPosition().toPoint() - m_pressGlobal;
+            if (!(mouse->buttons() & Qt::LeftButton)) {
+                m_drag = Drag::none;
+            } else if (travel.manhattanLength() >=
+                       QGuiApplication::styleHints()->startDragDistance()) {
+                m_drag = m_window->windowHandle()->startSystemMove() ? Drag::none : Drag::move;
+                if (m_drag == Drag::move)
+                    follow(mouse->globalPosition().toPoint());
+                return true;
+            }
+            return false;
+        }
         if (m_drag != Drag::none) {
             follow(mouse->globalPosition().toPoint());
             return true;
@@ -107,6 +120,10 @@ bool WindowGrips::eventFilter(QObject*, QEvent* event) {
         return true;
     }
     case QEvent::MouseButtonRelease:
+        if (m_drag == Drag::armed) {
+            m_drag = Drag::none;
+            return false;
+        }
         if (m_drag != Drag::none) {
             m_drag = Drag::none;
             return true;

@@ -18,7 +18,8 @@ class WindowGrips : public QObject {
 public:
     explicit WindowGrips(QWidget* window);
 
-    // A press that reached the window's background (no child took it) starts a move.
+    // A press that reached the window's background (no child took it): dragging from it moves
+    // the window.
     void beginMove(QMouseEvent* event);
 
     // The edges within reach of a point in window coordinates.
@@ -28,7 +29,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum class Drag { none, move, resize };
+    enum class Drag { none, armed, move, resize };
 
     void showEdgeCursor(Qt::Edges edges);
     void follow(const QPoint& globalPos);
