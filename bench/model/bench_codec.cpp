@@ -42,19 +42,20 @@ size_t heapInUse() {
 }
 
 void BM_SaveAfterChange_DayFileEncoder(benchmark::State& state) {
+    // What a store holds: the records and the encoder with its previous output.
+    const size_t before = heapInUse();
     std::optional<DayFile> file = loadDayFile(state);
     if (!file)
         return;
     DayFileEncoder encoder;
-    const size_t before = heapInUse();
-    const QByteArray first = encoder.encode(*file);
-    const size_t cache = heapInUse() - before - size_t(first.size());
-    if (first != encodeDayFile(*file)) {
+    const QByteArray plain = encodeDayFile(*file);
+    if (encoder.encode(*file) != plain) {
         state.SkipWithError("the caching encoder differs from the plain one");
         return;
     }
-    state.counters["cache_MB"] = double(cache) / 1e6;
-    state.counters["cache_per_file"] = double(cache) / double(first.size());
+    const size_t held = heapInUse() - before - size_t(plain.capacity());
+    state.counters["held_MB"] = double(held) / 1e6;
+    state.counters["held_per_file"] = double(held) / double(plain.size());
     for (auto _ : state) {
         changeOneTask(*file);
         const QByteArray json = encoder.encode(*file);

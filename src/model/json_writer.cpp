@@ -50,7 +50,11 @@ char* writeEscape(char* out, char16_t c) {
 } // namespace
 
 void JsonWriter::grow(qsizetype bytes) {
-    m_buffer.resize(std::max(m_buffer.size() * 2, m_size + bytes));
+    // A first reservation is taken exactly, so that a document of known size carries no slack.
+    if (m_buffer.isEmpty())
+        m_buffer = QByteArray(std::max<qsizetype>(bytes, 256), Qt::Uninitialized);
+    else
+        m_buffer.resize(std::max(m_buffer.size() * 2, m_size + bytes));
 }
 
 void JsonWriter::string(QStringView text) {
