@@ -1,0 +1,131 @@
+#include "app/key_monitor.h"
+
+#include "app/app_delegate.h"
+#include "app/archive_keys.h"
+#include "app/click_monitor.h"
+#include "app/list_keys.h"
+#include "app/main_window.h"
+#include "app/note_walk.h"
+#include "app/selection_model.h"
+#include "app/uistate.h"
+#include "app/undo_commands.h"
+#include "store/store.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace wendle {
+
+namespace {
+
+bool isLineBreak(QChar c) {
+    switch (c.unicode()) {
+    case u'\n':
+    case u'\v':
+    case u'\f':
+    case u'\r':
+    case 0x0085:
+    case 0x2028:
+    case 0x2029:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isMultiLine(const QString& text) {
+    return std::any_of(text.cbegin(), text.cend(), isLineBreak);
+}
+
+} // namespace
+
+KeyAction undoKeyAction(Store& store, const KeyStroke& stroke) {
+    // Menu key equivalents do not mind Caps Lock.
+    const Qt::KeyboardModifiers keys = stroke.flags.keys;
+    if (stroke.key == Qt::Key_Z && keys == Qt::ControlModifier)
+        return [&store] { undoCommand(store); };
+    if ((stroke.key == Qt::Key_Z && keys == (Qt::ControlModifier | Qt::ShiftModifier)) ||
+        (stroke.key == Qt::Key_Y && keys == Qt::ControlModifier))
+        return [&store] { redoCommand(store); };
+    return {};
+}
+
+KeyAction keyDownAction(const KeyContext& context, const KeyEnvironment& environment,
+                        const KeyStroke& stroke) {
+    const SelectionModel& sel = *context.sel;
+    const bool alone = stroke.flags.isEmpty();
+    const bool tabOrDown = stroke.key == Qt::Key_Tab || stroke.key == Qt::Key_Down;
+
+    if (alone && tabOrDown && sel.editingID())
+        return [context, id = *sel.editingID()] { noteWalk::intoNotes(context, id); };
+    if (alone && (tabOrDown || stroke.key == Qt::Key_Up) && sel.noteEditingID())
+        return [context, up = stroke.key == Qt::Key_Up] { noteWalk::betweenNotes(context, up); };
+    if (stroke.flags.is(Qt::ControlModifier) && stroke.key == Qt::Key_V) {
+        const QString pasted = QGuiApplication::clipboard()->text();
+        if (isMultiLine(pasted))
+            return [store = context.store, pasted] { store->addLines(pasted, false); };
+    }
+    if (environment.mainWindowKey && !environment.textFieldFocused) {
+        KeyAction action = context.ui->showingArchive() ? archiveKeyAction(context, stroke)
+                                                        : listKeyAction(context, stroke);
+        if (action)
+            return action;
+    }
+    return undoKeyAction(*context.store, stroke);
+}
+
+KeyMonitor::KeyMonitor(KeyContext context, QWidget* mainWindow, QObject* delegate, QObject* parent)
+    : QObject(parent)
+    , m_context(std::move(context))
+    , m_window(mainWindow)
+    , m_delegate(delegate) {
+    m_context.owner = this;
+}
+
+KeyAction KeyMonitor::actionFor(const QObject* window, const QKeyEvent& event) const {
+    // An open menu takes its own keys.
+    if (!m_delegate || QApplication::activePopupWidget())
+        return {};
+    KeyEnvironment environment;
+    environment.mainWindowKey =
+        m_window && m_window->isActiveWindow() && window == m_window->windowHandle();
+    environment.textFieldFocused = isTextField(QApplication::focusWidget());
+    return keyDownAction(m_context, environment, keyStroke(event));
+}
+
+bool KeyMonitor::eventFilter(QObject* watched, QEvent* event) {
+    // Every key reaches its window before the focused widget: the one place to decide.
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::KeyPress && type != QEvent::ShortcutOverride) || !watched->isWindowType())
+        return false;
+    const KeyAction action = actionFor(watched, *static_cast<QKeyEvent*>(event));
+    if (!action)
+        return false;
+    // Claiming the override keeps a shortcut of the same key from firing; the key press follows.
+    if (type == QEvent::ShortcutOverride) {
+        event->accept();
+        return true;
+    }
+    action();
+    return true;
+}
+
+void installKeyMonitors(AppDelegate& delegate, Scheduler& scheduler) {
+    MainWindow* window = delegate.window();
+    KeyContext context;
+    context.store = &delegate.store();
+    context.ui = &delegate.ui();
+    context.sel = &delegate.sel();
+    context.scheduler = &scheduler;
+    context.focusAdd = [d = &delegate] { Q_EMIT d->focusAddRequested(); };
+    // Owned by the window, which goes before the state they act on.
+    qApp->installEventFilter(new KeyMonitor(context, window, &delegate, window));
+    qApp->installEventFilter(
+        new ClickMonitor(delegate.ui(), delegate.sel(), scheduler, window, window));
+}
+
+} // namespace wendle
