@@ -325,7 +325,8 @@ bool JsonReader::readUtf8(QByteArrayView& out) {
     return true;
 }
 
-bool JsonReader::scanNumber(bool& integral) {
+bool JsonReader::scanNumber(double& value) {
+    const char* start = m_pos;
     const char* p = m_pos;
     if (p < m_end && *p == '-')
         ++p;
@@ -339,14 +340,12 @@ bool JsonReader::scanNumber(bool& integral) {
     } else {
         return fail();
     }
-    integral = true;
     if (p < m_end && *p == '.') {
         ++p;
         if (p == m_end || !isDigit(*p))
             return fail();
         while (p < m_end && isDigit(*p))
             ++p;
-        integral = false;
     }
     if (p < m_end && (*p == 'e' || *p == 'E')) {
         ++p;
@@ -356,8 +355,11 @@ bool JsonReader::scanNumber(bool& integral) {
             return fail();
         while (p < m_end && isDigit(*p))
             ++p;
-        integral = false;
     }
+    // A number must fit a double, as most readers (QJsonDocument among them) require.
+    const auto [end, error] = std::from_chars(start, p, value);
+    if (error != std::errc() || end != p)
+        return fail();
     m_pos = p;
     return true;
 }
@@ -365,27 +367,16 @@ bool JsonReader::readInt(int& out) {
     if (m_failed)
         return false;
     skipSpace();
-    const char* start = m_pos;
-    bool integral;
-    if (!scanNumber(integral))
-        return false;
-    if (integral) {
-        long long value;
-        const auto [end, error] = std::from_chars(start, m_pos, value);
-        if (error != std::errc() || end != m_pos || value < std::numeric_limits<int>::min() ||
-            value > std::numeric_limits<int>::max())
-            return fail();
-        out = int(value);
-        return true;
-    }
     double value;
-    const auto [end, error] = std::from_chars(start, m_pos, value);
-    if (error != std::errc() || end != m_pos || std::trunc(value) != value ||
-        value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+    if (!scanNumber(value))
+        return false;
+    if (std::trunc(value) != value || value < std::numeric_limits<int>::min() ||
+        value > std::numeric_limits<int>::max())
         return fail();
     out = int(value);
     return true;
 }
+
 bool JsonReader::skipValue() {
     if (m_failed)
         return false;
@@ -434,8 +425,8 @@ bool JsonReader::skipValue() {
             if (!literal("null"))
                 return false;
         } else {
-            bool integral;
-            if (!scanNumber(integral))
+            double value;
+            if (!scanNumber(value))
                 return false;
         }
         // A value is complete: close the containers it ends, or go on to the next element.

@@ -11,9 +11,9 @@ namespace wendle {
 
 // A strict pull reader of RFC 8259 JSON in UTF-8, for decoding straight into records without
 // building a tree. Invalid UTF-8, lone surrogate escapes, raw control characters in strings,
-// malformed numbers and nesting deeper than maxDepth are errors. The first error leaves the
-// reader failed; every later call fails too. Skipping a value does not recurse, and every input
-// is read in linear time.
+// malformed numbers, numbers beyond the range of a double and nesting deeper than maxDepth are
+// errors. The first error leaves the reader failed; every later call fails too. Skipping a value
+// does not recurse, and every input is read in linear time.
 class JsonReader {
 public:
     enum class Step { Next, End, Error };
@@ -173,7 +173,7 @@ private:
     // Decodes the rest of the string whose opening quote is at m_pos, from a byte inside it, and
     // moves past its closing quote.
     template <typename Sink> bool decodeString(const char* from, Sink& sink);
-    bool scanNumber(bool& integral);
+    bool scanNumber(double& value);
 
     const char* m_pos;
     const char* m_end;

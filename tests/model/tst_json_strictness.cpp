@@ -62,6 +62,9 @@ private Q_SLOTS:
         QTest::newRow("empty fraction") << withUnknown("1.");
         QTest::newRow("empty exponent") << withUnknown("1e+");
         QTest::newRow("hex number") << withUnknown("0x10");
+        QTest::newRow("number beyond a double") << withUnknown("1e400");
+        QTest::newRow("negative number beyond a double") << withUnknown("-1.8e308");
+        QTest::newRow("number below the smallest double") << withUnknown("2e-324");
         QTest::newRow("NaN") << withUnknown("NaN");
         QTest::newRow("Infinity") << withUnknown("-Infinity");
         QTest::newRow("cut literal") << withUnknown("tru");
@@ -125,7 +128,11 @@ private Q_SLOTS:
             << withText("\xc2\x80\xe0\xa0\x80\xf0\x90\x80\x80")
             << QString::fromUcs4(U"\u0080\u0800\U00010000");
         QTest::newRow("numbers of every form")
-            << withUnknown("[0,-0,12,-12.5,1e5,1E+5,1e-5,0.0e0,-0.1E-0]") << QStringLiteral("x");
+            << withUnknown("[0,-0,12,-12.5,1e5,1E+5,1e-5,0.0e0,-0.1E-0,0e999999]")
+            << QStringLiteral("x");
+        QTest::newRow("numbers at the ends of a double")
+            << withUnknown("[1.7976931348623157e308,4.9e-324,123456789012345678901234567890]")
+            << QStringLiteral("x");
         QTest::newRow("deepest allowed nesting")
             << withUnknown(nested(JsonReader::maxDepth - 1)) << QStringLiteral("x");
         QTest::newRow("empty containers and keys")
