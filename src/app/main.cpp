@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 #include "platform/scheduler.h"
 #include "platform/single_instance.h"
+#include "views/content_view.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -61,6 +62,13 @@ int main(int argc, char* argv[]) {
     services.clock = &clock;
     services.scheduler = &scheduler;
     AppDelegate delegate(services);
+    delegate.setContentFactory([&prefs, &scheduler](AppDelegate& d) -> QWidget* {
+        const ViewContext context{&d.store(), &d.ui(), &d.sel(),
+                                  &scheduler, &prefs,  [&d] { return d.reduceMotion(); }};
+        auto* view = new ContentView(context);
+        QObject::connect(&d, &AppDelegate::focusAddRequested, view, &ContentView::focusAdd);
+        return view;
+    });
     // Every later launch asks for quick add, the desktop entry's New Task action included.
     QObject::connect(&instance, &SingleInstance::activationRequested, &delegate,
                      &AppDelegate::activate);

@@ -48,7 +48,6 @@ Composer::Composer(std::function<QDateTime()> now, QWidget* parent)
             reportFocus(false);
     });
     updateHeight();
-    requestFocus();
 }
 
 void Composer::setText(const QString& text) {
@@ -111,6 +110,13 @@ void Composer::keyPressEvent(QKeyEvent* event) {
         return;
     }
     Q_EMIT commitRequested(mods.testFlag(Qt::AltModifier));
+}
+
+void Composer::showEvent(QShowEvent* event) {
+    QPlainTextEdit::showEvent(event);
+    // Coming on screen with the list (not the window returning from the background).
+    if (!event->spontaneous())
+        requestFocus();
 }
 
 void Composer::focusInEvent(QFocusEvent* event) {

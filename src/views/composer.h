@@ -11,7 +11,8 @@ class EntryHighlighter;
 
 // The multi-line entry field: plain text, coloured as the entry syntax is typed, growing one
 // line at a time with no maximum. Return commits for today, Alt+Return for tomorrow, and
-// Shift+Return (with any other modifiers) starts another line.
+// Shift+Return (with any other modifiers) starts another line. It asks for the keyboard focus
+// whenever it comes on screen.
 class Composer : public QPlainTextEdit {
     Q_OBJECT
 
@@ -43,6 +44,7 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;

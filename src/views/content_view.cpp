@@ -7,6 +7,7 @@
 #include "views/composer.h"
 #include "views/footer_view.h"
 #include "views/header_view.h"
+#include "views/overlay_scroller.h"
 #include "views/rule_view.h"
 #include "views/shot_staging.h"
 #include "views/task_list_view.h"
@@ -33,7 +34,8 @@ QScrollArea* makeScroll(QWidget* parent, QWidget* content) {
     scroll->setObjectName(u"listScroll"_s);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The bar stays hidden; a thin handle over the list's trailing edge stands in for it.
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidgetResizable(true);
     scroll->setWidget(content);
     scroll->viewport()->setAutoFillBackground(false);
@@ -61,6 +63,8 @@ ContentView::ContentView(const ViewContext& context, QWidget* parent)
     m_listPage->setObjectName(u"listPage"_s);
     m_archiveSlot->setObjectName(u"archiveSlot"_s);
     m_scroll = makeScroll(m_listPage, m_list);
+    m_scroller = new OverlayScroller(m_scroll->verticalScrollBar(), m_scroll);
+    m_scroll->installEventFilter(this);
 
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
@@ -135,7 +139,6 @@ QSize ContentView::minimumSizeHint() const {
 void ContentView::applyMode() {
     const UIState& ui = *m_context.ui;
     const bool list = !ui.compact() && !ui.showingArchive();
-    const bool listReturns = list && m_listPage->isHidden();
     // The entry field and any editor leave with the list, and so does the keyboard focus.
     QWidget* focused = window()->focusWidget();
     if (!list && focused && m_listPage->isAncestorOf(focused))
@@ -143,8 +146,6 @@ void ContentView::applyMode() {
     m_rule->setVisible(!ui.compact());
     m_listPage->setVisible(list);
     m_archiveSlot->setVisible(!ui.compact() && ui.showingArchive());
-    if (listReturns)
-        m_composer->requestFocus();
     refreshHeader();
     updateGeometry();
 }
@@ -169,6 +170,12 @@ void ContentView::focusAdd() {
     m_context.ui->setCompact(false);
     m_context.ui->setShowingArchive(false);
     m_composer->requestFocus();
+}
+
+bool ContentView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_scroll && event->type() == QEvent::Resize)
+        m_scroller->follow(m_scroll->rect());
+    return QWidget::eventFilter(watched, event);
 }
 
 void ContentView::paintEvent(QPaintEvent*) {

@@ -14,6 +14,7 @@ class AddField;
 class Composer;
 class FooterView;
 class HeaderView;
+class OverlayScroller;
 class RuleView;
 class TaskListView;
 class TodayActions;
@@ -59,6 +60,7 @@ public Q_SLOTS:
     void focusAdd();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -75,6 +77,7 @@ private:
     RuleView* m_rule;
     QWidget* m_listPage;
     QScrollArea* m_scroll;
+    OverlayScroller* m_scroller;
     TaskListView* m_list;
     FooterView* m_footer;
     Composer* m_composer;

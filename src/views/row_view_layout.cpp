@@ -21,6 +21,7 @@ constexpr int textIndent = CheckDot::square + partSpacing; // 25: the title and 
 constexpr int dotAboveBaseline = 13; // the dot's centre sits 4.5 above the first baseline
 constexpr int linkSize = 11;
 constexpr int pinSize = 10;
+constexpr int minimumEditor = 72;
 
 QRect symbolRect(int x, int baseline, int size) {
     const QRectF box = symbols::boxOnBaseline(x, baseline, size);
@@ -74,9 +75,12 @@ int RowView::mainLine(int width, int top, bool apply) const {
     const bool link = !editing && m_linkButton && !m_linkButton->isHidden();
 
     // The trailing side: the spacer, then room for the pin (kept while the pointer is away, so
-    // that the text does not re-wrap on hover), then the repeat mark.
+    // that the text does not re-wrap on hover; while editing only a pinned task shows it), then
+    // the repeat mark.
     const int repeatWidth = repeats ? m_repeatMark->sizeHint().width() : 0;
-    int trailing = partSpacing + spacerMinimum + partSpacing + pinSize;
+    int trailing = partSpacing + spacerMinimum;
+    if (!editing || m_inputs.item.pinnedTop)
+        trailing += partSpacing + pinSize;
     if (repeats)
         trailing += partSpacing + repeatWidth;
     int space = right - textX - trailing;
@@ -87,7 +91,9 @@ int RowView::mainLine(int width, int top, bool apply) const {
     int previewWidth = 0;
     if (editing) {
         if (preview) {
-            previewWidth = m_preview->naturalWidth();
+            // The preview gives way (elided) before the field gets too narrow to type in.
+            previewWidth =
+                qBound(0, space - partSpacing - minimumEditor, m_preview->naturalWidth());
             space -= partSpacing + previewWidth;
             ascent = qMax(ascent, m_preview->firstBaseline());
             descent = qMax(descent, m_preview->sizeHint().height() - m_preview->firstBaseline());

@@ -27,6 +27,9 @@ private Q_SLOTS:
     void shouldListTomorrowInTheFooter();
     void shouldShowOnlyTheTitleLineWhenCompact();
     void shouldLeaveArchiveAndCompactOnFocusAdd();
+    void shouldFollowTheTextSize();
+    void shouldStageTheComposerShot();
+    void shouldStageTheTickShot();
 };
 
 void TodayWindowTest::shouldCountOpenTasksOrSayAllDone_data() {
@@ -281,6 +284,48 @@ void TodayWindowTest::shouldLeaveArchiveAndCompactOnFocusAdd() {
     QVERIFY(f.sel->archiveSelection().isEmpty());
     QVERIFY(f.view->composer()->hasFocus());
     QVERIFY(f.view->addFocused());
+}
+
+void TodayWindowTest::shouldFollowTheTextSize() {
+    TodoItem item = task(u"Call Sam"_s);
+    item.notes = {u"about the deck"_s};
+    ViewFixture f;
+    f.start({item});
+    RowView* row = f.row(item.id);
+    const int medium = row->height();
+    f.ui->setTextSize(u"large"_s);
+    QCOMPARE(row->inputs().taskFont.pixelSize(), 15);
+    QCOMPARE(row->inputs().noteFont.pixelSize(), 13);
+    QCOMPARE(f.view->composer()->font().pixelSize(), 15);
+    QVERIFY(row->heightForWidth(row->width()) > medium);
+}
+
+void TodayWindowTest::shouldStageTheComposerShot() {
+    const TodoList items{task(u"A"_s)};
+    ViewFixture f;
+    f.start(items, {{u"shot"_s, u"composer"_s}});
+    QCOMPARE(f.view->draft(), u"email Sam the deck >12/9"_s);
+    f.view->composer()->clearFocus();
+    f.sel->selectOnly(items[0].id);
+    QVERIFY(!f.view->addFocused());
+    f.time().advance(499);
+    QVERIFY(!f.view->addFocused());
+    f.time().advance(1);
+    QVERIFY(f.view->addFocused());
+    QVERIFY(f.sel->selection().isEmpty());
+}
+
+void TodayWindowTest::shouldStageTheTickShot() {
+    // "Reply to Dana about Friday" is not on the list: its step does nothing.
+    ViewFixture f;
+    f.start({task(u"Book the dentist"_s), task(u"Gym"_s)}, {{u"shot"_s, u"tick"_s}});
+    f.time().advance(3999);
+    QVERIFY(!f.find(u"Book the dentist"_s)->done);
+    f.time().advance(1);
+    QVERIFY(f.find(u"Book the dentist"_s)->done);
+    f.time().advance(2500);
+    QVERIFY(!f.find(u"Book the dentist"_s)); // filed by the sweep meanwhile
+    QVERIFY(!f.find(u"Gym"_s)->done);
 }
 
 QTEST_MAIN(TodayWindowTest)

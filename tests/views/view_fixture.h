@@ -34,11 +34,14 @@ struct ViewFixture {
     ManualTime& time() { return storeFixture.time; }
 
     // Starts the store with these tasks and shows the window, active, as a user would see it.
-    ContentView& start(const TodoList& items) {
+    // Preferences given here are stored before the window is made.
+    ContentView& start(const TodoList& items, const QVariantMap& preferences = {}) {
         Store& s = storeFixture.start();
         s.setItems(items);
         prefs = std::make_unique<QSettings>(storeFixture.root.filePath(QStringLiteral("prefs.ini")),
                                             QSettings::IniFormat);
+        for (auto it = preferences.cbegin(); it != preferences.cend(); ++it)
+            prefs->setValue(it.key(), it.value());
         ui = std::make_unique<UIState>(prefs.get());
         sel = std::make_unique<SelectionModel>();
         ViewContext context{&s,          ui.get(),
