@@ -86,6 +86,7 @@ void Store::bringBackMany(const QSet<TaskId>& ids) {
     TodoList items = m_items;
     for (const ArchivedItem& entry : std::as_const(taken))
         items.append(TodoItem::make(entry.text, entry.notes));
+    const SaveBatch batch(*this);
     setArchive(std::move(archive));
     setItems(std::move(items));
 }
@@ -94,6 +95,7 @@ void Store::sendToDay(const TodoItem& item, const DayKey& day) {
     const auto onList = [&](const TodoItem& t) { return t.id == item.id; };
     if (std::none_of(m_items.cbegin(), m_items.cend(), onList))
         return;
+    const SaveBatch batch(*this);
     TodoList items = m_items;
     items.removeIf(onList);
     setItems(std::move(items));
@@ -162,6 +164,7 @@ void Store::bringForward(const TaskId& id) {
     const qsizetype index = indexOfScheduled(m_scheduled, id);
     if (index < 0)
         return;
+    const SaveBatch batch(*this);
     ScheduledList scheduled = m_scheduled;
     TodoItem item = scheduled.takeAt(index).item;
     setScheduled(std::move(scheduled));

@@ -163,6 +163,7 @@ std::optional<ParsedEntry> Store::parseEntry(const QString& line, const QDateTim
 
 void Store::commit(TodoItem item, std::optional<DayKey> sendDate, bool toTomorrow) {
     if (sendDate) {
+        const SaveBatch batch(*this);
         ScheduledList scheduled = m_scheduled;
         scheduled.append({QUuid::createUuid(), *sendDate, std::move(item)});
         setScheduled(scheduled);
@@ -190,6 +191,7 @@ void Store::commitAll(const QList<ParsedEntry>& entries, bool toTomorrow) {
         commit(entries.first().item, entries.first().sendDate, toTomorrow);
         return;
     }
+    const SaveBatch batch(*this);
     TodoList pinnedOnTop; // newest first, as each one is inserted at the top in turn
     TodoList appended;
     TodoList tomorrow;

@@ -69,6 +69,7 @@ void Store::tomorrowMany(const QList<TaskId>& ids) {
         copy.done = false;
         moved.append(std::move(copy));
     }
+    const SaveBatch batch(*this);
     setItems(std::move(kept));
     TodoList tomorrow = m_tomorrow;
     tomorrow.append(std::move(moved));

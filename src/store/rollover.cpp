@@ -20,7 +20,7 @@ void Store::rolloverIfNeeded() {
     m_suppressUndo = true;
     // One write at the end: the file goes from the closed day to the new one in one step, and a
     // crash half-way cannot leave the closed day's tasks both filed and still on its list.
-    m_holdSaves = true;
+    const SaveBatch batch(*this);
 
     QList<ArchivedItem> filed;
     TodoList remaining;
@@ -71,11 +71,9 @@ void Store::rolloverIfNeeded() {
     setItems(std::move(arrived));
     setTomorrow({});
 
-    m_holdSaves = false;
     m_suppressUndo = false;
     m_undoStack.clear();
     m_redoStack.clear();
-    save();
 }
 
 } // namespace wendle

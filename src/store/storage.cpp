@@ -92,6 +92,19 @@ bool Store::save() {
     return !m_lastSaveFailed;
 }
 
+Store::SaveBatch::SaveBatch(Store& store)
+    : m_store(store)
+    , m_outer(!store.m_holdSaves) {
+    store.m_holdSaves = true;
+}
+
+Store::SaveBatch::~SaveBatch() {
+    if (!m_outer)
+        return;
+    m_store.m_holdSaves = false;
+    m_store.save();
+}
+
 bool Store::retryFailedSave() {
     if (!m_lastSaveFailed)
         return true;

@@ -97,10 +97,13 @@ void Store::pushUndo() {
 
 void Store::restore(const Snapshot& from) {
     m_suppressUndo = true;
-    setItems(from.items);
-    setArchive(from.archive);
-    setTomorrow(from.tomorrow);
-    setScheduled(from.scheduled);
+    {
+        const SaveBatch batch(*this);
+        setItems(from.items);
+        setArchive(from.archive);
+        setTomorrow(from.tomorrow);
+        setScheduled(from.scheduled);
+    }
     m_suppressUndo = false;
     m_lastSnapshotAt.reset();
 }

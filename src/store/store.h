@@ -126,6 +126,21 @@ private:
         ScheduledList scheduled;
     };
 
+    // Holds the saves of an operation that assigns several lists and writes the day file once
+    // when the outermost one ends: a crash between two writes would leave a task in two lists
+    // or in none.
+    class SaveBatch {
+    public:
+        explicit SaveBatch(Store& store);
+        ~SaveBatch();
+        SaveBatch(const SaveBatch&) = delete;
+        SaveBatch& operator=(const SaveBatch&) = delete;
+
+    private:
+        Store& m_store;
+        bool m_outer;
+    };
+
     // Construction and storage.
     void resolveDataFolder();
     void load();
@@ -174,7 +189,7 @@ private:
     bool m_suppressUndo = false;
     std::optional<QDateTime> m_lastSnapshotAt;
 
-    bool m_holdSaves = false; // the day rollover writes the day file once, at its end
+    bool m_holdSaves = false; // a SaveBatch is open
     mutable ArchiveSearchIndex m_archiveSearch;
 
     DayFileEncoder m_encoder;

@@ -63,6 +63,7 @@ void Store::sweepCompleted(const TaskId& id) {
     if (!found)
         return;
     const TodoItem item = *found;
+    const SaveBatch batch(*this);
     TodoList list = m_items;
     if (item.repeats) {
         // Stays in place, ticked, hidden for the rest of the day.

@@ -240,7 +240,7 @@ private Q_SLOTS:
                                 << 1;
         QTest::newRow("tomorrow") << Operation([=](Store& s, const Named&) {
             s.tomorrowMany(missing);
-        }) << 2;
+        }) << 1; // both lists in one write
     }
     void shouldAlwaysAssignListWideChanges() {
         QFETCH(Operation, operation);
