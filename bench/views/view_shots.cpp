@@ -29,9 +29,11 @@ int main(int argc, char* argv[]) {
                 h.store->setTomorrow(tomorrow);
                 h.view->resize(300, 460);
                 h.view->show();
-                // A selected row and the hover pin, as a user would see them.
-                const TodoList& items = h.store->items();
-                h.sel->selectOnly(items[2].id);
+                // A selected row, as after a click (which takes the focus from the entry).
+                QApplication::processEvents();
+                if (QWidget* focused = QApplication::focusWidget())
+                    focused->clearFocus();
+                h.sel->selectOnly(h.store->items()[2].id);
                 QApplication::processEvents();
                 const QString name =
                     u"%1/%2-%3-%4.png"_s.arg(out, dark ? u"dark"_s : u"light"_s, tone, size);
