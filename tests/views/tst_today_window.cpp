@@ -5,6 +5,8 @@
 #include "views/text_button.h"
 
 #include <QMimeData>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using namespace Qt::StringLiterals;
 using namespace wendle;
@@ -24,6 +26,7 @@ private Q_SLOTS:
     void shouldUntickAllFromTheDoneTaskOfAMixedSelection();
     void shouldReorderLiveWhileDragging();
     void shouldAddTextDroppedOnEmptySpaceOnly();
+    void shouldScrollOnceTheRowsOutgrowTheList();
     void shouldListTomorrowInTheFooter();
     void shouldShowOnlyTheTitleLineWhenCompact();
     void shouldLeaveArchiveAndCompactOnFocusAdd();
@@ -231,6 +234,28 @@ void TodayWindowTest::shouldAddTextDroppedOnEmptySpaceOnly() {
     QVERIFY(ViewFixture::dropOn(list, data, Qt::CopyAction, QPoint(5, list->height() - 2)));
     QVERIFY(f.find(u"Milk"_s) && f.find(u"Eggs"_s));
     QCOMPARE(f.view->taskList()->rows().size(), 3);
+}
+
+void TodayWindowTest::shouldScrollOnceTheRowsOutgrowTheList() {
+    ViewFixture f;
+    f.storeFixture.reduceMotion = true;
+    f.start({task(u"A"_s)});
+    QScrollArea* scroll = f.view->listScroll();
+    QCOMPARE(scroll->verticalScrollBar()->maximum(), 0);
+    QStringList lines;
+    for (int i = 0; i < 40; ++i)
+        lines.append(u"Task %1"_s.arg(i));
+    f.store().addLines(lines.join(u'\n'), false);
+    QApplication::processEvents();
+    TaskListView* list = f.view->taskList();
+    QCOMPARE(list->height(), list->contentHeight());
+    QCOMPARE(scroll->verticalScrollBar()->maximum(),
+             list->contentHeight() - scroll->viewport()->height());
+    // the rows go back to fitting: the list fills the visible height again, for drops below
+    f.store().setItems({task(u"B"_s)});
+    QApplication::processEvents();
+    QCOMPARE(scroll->verticalScrollBar()->maximum(), 0);
+    QCOMPARE(list->height(), scroll->viewport()->height());
 }
 
 void TodayWindowTest::shouldListTomorrowInTheFooter() {
