@@ -103,6 +103,18 @@ const std::array<const char*, translationKeyCount>& translationKeys() {
         QT_TRANSLATE_NOOP("Wendle", "Walk the notes"),
         QT_TRANSLATE_NOOP("Wendle", "Move task"),
         QT_TRANSLATE_NOOP("Wendle", "Space"),
+        QT_TRANSLATE_NOOP("Wendle", "Menu"),
+        QT_TRANSLATE_NOOP("Wendle", "No feedback address is set in this build."),
+        QT_TRANSLATE_NOOP("Wendle", "Version %1"),
+        QT_TRANSLATE_NOOP("Wendle", "Released under the MIT License."),
+        QT_TRANSLATE_NOOP("Wendle", "Wendle %1 is available."),
+        QT_TRANSLATE_NOOP("Wendle", "Open Release Page"),
+        QT_TRANSLATE_NOOP("Wendle", "Wendle is up to date."),
+        QT_TRANSLATE_NOOP("Wendle", "Could not check for updates."),
+        QT_TRANSLATE_NOOP("Wendle", "Updates come from the system's package manager."),
+        QT_TRANSLATE_NOOP("Wendle", "The release feed must use https."),
+        QT_TRANSLATE_NOOP("Wendle", "The update server could not be reached."),
+        QT_TRANSLATE_NOOP("Wendle", "The release feed is not readable."),
         QT_TRANSLATE_NOOP(
             "Wendle",
             "Return adds · Shift+Return for another line · Alt+Return for tomorrow · \"task // "

@@ -484,6 +484,54 @@
         <translation>Leertaste</translation>
     </message>
     <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>No feedback address is set in this build.</source>
+        <translation>Für diese Version ist keine Feedback-Adresse hinterlegt.</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Released under the MIT License.</source>
+        <translation>Veröffentlicht unter der MIT-Lizenz.</translation>
+    </message>
+    <message>
+        <source>Wendle %1 is available.</source>
+        <translation>Wendle %1 ist verfügbar.</translation>
+    </message>
+    <message>
+        <source>Open Release Page</source>
+        <translation>Versionsseite öffnen</translation>
+    </message>
+    <message>
+        <source>Wendle is up to date.</source>
+        <translation>Wendle ist auf dem neuesten Stand.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates.</source>
+        <translation>Nach Updates konnte nicht gesucht werden.</translation>
+    </message>
+    <message>
+        <source>Updates come from the system&apos;s package manager.</source>
+        <translation>Updates kommen über die Paketverwaltung des Systems.</translation>
+    </message>
+    <message>
+        <source>The release feed must use https.</source>
+        <translation>Der Versions-Feed muss https verwenden.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Der Update-Server ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>The release feed is not readable.</source>
+        <translation>Der Versions-Feed ist nicht lesbar.</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="106"/>
         <source>Return adds · Shift+Return for another line · Alt+Return for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
         <translation>Return fügt hinzu · Shift+Return neue Zeile · Alt+Return für morgen · &quot;Aufgabe // Notiz&quot; fügt eine Notiz an · ! heftet an, * wiederholt, *w Mo–Fr</translation>

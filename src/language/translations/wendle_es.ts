@@ -484,6 +484,54 @@
         <translation>Espacio</translation>
     </message>
     <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <source>No feedback address is set in this build.</source>
+        <translation>Esta versión no tiene una dirección para comentarios.</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Released under the MIT License.</source>
+        <translation>Publicado bajo la licencia MIT.</translation>
+    </message>
+    <message>
+        <source>Wendle %1 is available.</source>
+        <translation>Wendle %1 está disponible.</translation>
+    </message>
+    <message>
+        <source>Open Release Page</source>
+        <translation>Abrir la página de la versión</translation>
+    </message>
+    <message>
+        <source>Wendle is up to date.</source>
+        <translation>Wendle está actualizado.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates.</source>
+        <translation>No se pudo buscar actualizaciones.</translation>
+    </message>
+    <message>
+        <source>Updates come from the system&apos;s package manager.</source>
+        <translation>Las actualizaciones llegan a través del gestor de paquetes del sistema.</translation>
+    </message>
+    <message>
+        <source>The release feed must use https.</source>
+        <translation>El canal de versiones debe usar https.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>No se pudo contactar con el servidor de actualizaciones.</translation>
+    </message>
+    <message>
+        <source>The release feed is not readable.</source>
+        <translation>El canal de versiones no se puede leer.</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="106"/>
         <source>Return adds · Shift+Return for another line · Alt+Return for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
         <translation>Intro añade · Shift+Intro otra línea · Alt+Intro para mañana · &quot;tarea // nota&quot; añade una nota · ! fija, * repite, *w entre semana</translation>

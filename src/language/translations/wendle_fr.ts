@@ -484,6 +484,54 @@
         <translation>Espace</translation>
     </message>
     <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>No feedback address is set in this build.</source>
+        <translation>Aucune adresse de retour n’est définie dans cette version.</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Released under the MIT License.</source>
+        <translation>Publié sous licence MIT.</translation>
+    </message>
+    <message>
+        <source>Wendle %1 is available.</source>
+        <translation>Wendle %1 est disponible.</translation>
+    </message>
+    <message>
+        <source>Open Release Page</source>
+        <translation>Ouvrir la page de la version</translation>
+    </message>
+    <message>
+        <source>Wendle is up to date.</source>
+        <translation>Wendle est à jour.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates.</source>
+        <translation>Impossible de rechercher des mises à jour.</translation>
+    </message>
+    <message>
+        <source>Updates come from the system&apos;s package manager.</source>
+        <translation>Les mises à jour passent par le gestionnaire de paquets du système.</translation>
+    </message>
+    <message>
+        <source>The release feed must use https.</source>
+        <translation>Le flux des versions doit utiliser https.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Le serveur de mises à jour est injoignable.</translation>
+    </message>
+    <message>
+        <source>The release feed is not readable.</source>
+        <translation>Le flux des versions est illisible.</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="106"/>
         <source>Return adds · Shift+Return for another line · Alt+Return for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
         <translation>Retour ajoute · Shift+Retour nouvelle ligne · Alt+Retour pour demain · « tâche // note » ajoute une note · ! épingle, * répète, *w L–V</translation>

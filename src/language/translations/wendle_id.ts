@@ -484,6 +484,54 @@
         <translation>Spasi</translation>
     </message>
     <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>No feedback address is set in this build.</source>
+        <translation>Versi ini tidak memiliki alamat umpan balik.</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versi %1</translation>
+    </message>
+    <message>
+        <source>Released under the MIT License.</source>
+        <translation>Dirilis dengan Lisensi MIT.</translation>
+    </message>
+    <message>
+        <source>Wendle %1 is available.</source>
+        <translation>Wendle %1 tersedia.</translation>
+    </message>
+    <message>
+        <source>Open Release Page</source>
+        <translation>Buka Halaman Rilis</translation>
+    </message>
+    <message>
+        <source>Wendle is up to date.</source>
+        <translation>Wendle sudah versi terbaru.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates.</source>
+        <translation>Tidak dapat memeriksa pembaruan.</translation>
+    </message>
+    <message>
+        <source>Updates come from the system&apos;s package manager.</source>
+        <translation>Pembaruan datang dari pengelola paket sistem.</translation>
+    </message>
+    <message>
+        <source>The release feed must use https.</source>
+        <translation>Umpan rilis harus memakai https.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Server pembaruan tidak dapat dihubungi.</translation>
+    </message>
+    <message>
+        <source>The release feed is not readable.</source>
+        <translation>Umpan rilis tidak dapat dibaca.</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="106"/>
         <source>Return adds · Shift+Return for another line · Alt+Return for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
         <translation>Return menambah · Shift+Return baris baru · Alt+Return untuk besok · &quot;tugas // catatan&quot; menambah catatan · ! menyematkan, * mengulang, *w hari kerja</translation>

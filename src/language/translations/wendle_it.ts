@@ -484,6 +484,54 @@
         <translation>Spazio</translation>
     </message>
     <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>No feedback address is set in this build.</source>
+        <translation>In questa versione non è impostato alcun indirizzo per il feedback.</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versione %1</translation>
+    </message>
+    <message>
+        <source>Released under the MIT License.</source>
+        <translation>Distribuito con licenza MIT.</translation>
+    </message>
+    <message>
+        <source>Wendle %1 is available.</source>
+        <translation>Wendle %1 è disponibile.</translation>
+    </message>
+    <message>
+        <source>Open Release Page</source>
+        <translation>Apri la pagina della versione</translation>
+    </message>
+    <message>
+        <source>Wendle is up to date.</source>
+        <translation>Wendle è aggiornato.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates.</source>
+        <translation>Impossibile cercare aggiornamenti.</translation>
+    </message>
+    <message>
+        <source>Updates come from the system&apos;s package manager.</source>
+        <translation>Gli aggiornamenti arrivano dal gestore dei pacchetti del sistema.</translation>
+    </message>
+    <message>
+        <source>The release feed must use https.</source>
+        <translation>Il feed delle versioni deve usare https.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Impossibile raggiungere il server degli aggiornamenti.</translation>
+    </message>
+    <message>
+        <source>The release feed is not readable.</source>
+        <translation>Il feed delle versioni non è leggibile.</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="106"/>
         <source>Return adds · Shift+Return for another line · Alt+Return for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
         <translation>Invio aggiunge · Shift+Invio un&apos;altra riga · Alt+Invio per domani · &quot;attività // nota&quot; allega una nota · ! fissa, * ripete, *w lun–ven</translation>

@@ -484,6 +484,54 @@
         <translation>スペース</translation>
     </message>
     <message>
+        <source>Menu</source>
+        <translation>メニュー</translation>
+    </message>
+    <message>
+        <source>No feedback address is set in this build.</source>
+        <translation>このビルドにはフィードバックの宛先が設定されていません。</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>バージョン %1</translation>
+    </message>
+    <message>
+        <source>Released under the MIT License.</source>
+        <translation>MIT ライセンスで公開されています。</translation>
+    </message>
+    <message>
+        <source>Wendle %1 is available.</source>
+        <translation>Wendle %1 が利用できます。</translation>
+    </message>
+    <message>
+        <source>Open Release Page</source>
+        <translation>リリースページを開く</translation>
+    </message>
+    <message>
+        <source>Wendle is up to date.</source>
+        <translation>Wendle は最新です。</translation>
+    </message>
+    <message>
+        <source>Could not check for updates.</source>
+        <translation>アップデートを確認できませんでした。</translation>
+    </message>
+    <message>
+        <source>Updates come from the system&apos;s package manager.</source>
+        <translation>アップデートはシステムのパッケージマネージャーから提供されます。</translation>
+    </message>
+    <message>
+        <source>The release feed must use https.</source>
+        <translation>リリースフィードは https を使う必要があります。</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>アップデートサーバーに接続できませんでした。</translation>
+    </message>
+    <message>
+        <source>The release feed is not readable.</source>
+        <translation>リリースフィードを読み取れません。</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="106"/>
         <source>Return adds · Shift+Return for another line · Alt+Return for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
         <translation>Returnで追加 · Shift+Returnで改行 · Alt+Returnで明日へ · 「タスク // メモ」でメモを追加 · !でピン留め、*で毎日、*wで平日</translation>

@@ -484,6 +484,54 @@
         <translation>스페이스</translation>
     </message>
     <message>
+        <source>Menu</source>
+        <translation>메뉴</translation>
+    </message>
+    <message>
+        <source>No feedback address is set in this build.</source>
+        <translation>이 빌드에는 피드백 주소가 설정되어 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>버전 %1</translation>
+    </message>
+    <message>
+        <source>Released under the MIT License.</source>
+        <translation>MIT 라이선스로 배포됩니다.</translation>
+    </message>
+    <message>
+        <source>Wendle %1 is available.</source>
+        <translation>Wendle %1을(를) 사용할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Open Release Page</source>
+        <translation>릴리스 페이지 열기</translation>
+    </message>
+    <message>
+        <source>Wendle is up to date.</source>
+        <translation>Wendle이 최신 버전입니다.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates.</source>
+        <translation>업데이트를 확인할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Updates come from the system&apos;s package manager.</source>
+        <translation>업데이트는 시스템 패키지 관리자를 통해 제공됩니다.</translation>
+    </message>
+    <message>
+        <source>The release feed must use https.</source>
+        <translation>릴리스 피드는 https를 사용해야 합니다.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>업데이트 서버에 연결할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The release feed is not readable.</source>
+        <translation>릴리스 피드를 읽을 수 없습니다.</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="106"/>
         <source>Return adds · Shift+Return for another line · Alt+Return for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
         <translation>Return으로 추가 · Shift+Return 줄바꿈 · Alt+Return 내일로 · &quot;할 일 // 메모&quot;로 메모 추가 · !은 고정, *는 매일, *w는 평일</translation>

@@ -484,6 +484,54 @@
         <translation>Spatie</translation>
     </message>
     <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>No feedback address is set in this build.</source>
+        <translation>Deze versie heeft geen feedbackadres.</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versie %1</translation>
+    </message>
+    <message>
+        <source>Released under the MIT License.</source>
+        <translation>Uitgebracht onder de MIT-licentie.</translation>
+    </message>
+    <message>
+        <source>Wendle %1 is available.</source>
+        <translation>Wendle %1 is beschikbaar.</translation>
+    </message>
+    <message>
+        <source>Open Release Page</source>
+        <translation>Versiepagina openen</translation>
+    </message>
+    <message>
+        <source>Wendle is up to date.</source>
+        <translation>Wendle is bijgewerkt.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates.</source>
+        <translation>Kon niet op updates controleren.</translation>
+    </message>
+    <message>
+        <source>Updates come from the system&apos;s package manager.</source>
+        <translation>Updates komen via het pakketbeheer van het systeem.</translation>
+    </message>
+    <message>
+        <source>The release feed must use https.</source>
+        <translation>De versiefeed moet https gebruiken.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>De updateserver is niet bereikbaar.</translation>
+    </message>
+    <message>
+        <source>The release feed is not readable.</source>
+        <translation>De versiefeed is niet leesbaar.</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="106"/>
         <source>Return adds · Shift+Return for another line · Alt+Return for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
         <translation>Return voegt toe · Shift+Return nieuwe regel · Alt+Return voor morgen · &quot;taak // notitie&quot; voegt een notitie toe · ! zet vast, * herhaalt, *w herhaalt ma–vr</translation>

@@ -484,6 +484,54 @@
         <translation>Espaço</translation>
     </message>
     <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>No feedback address is set in this build.</source>
+        <translation>Esta versão não tem um endereço para comentários.</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versão %1</translation>
+    </message>
+    <message>
+        <source>Released under the MIT License.</source>
+        <translation>Publicado sob a licença MIT.</translation>
+    </message>
+    <message>
+        <source>Wendle %1 is available.</source>
+        <translation>O Wendle %1 está disponível.</translation>
+    </message>
+    <message>
+        <source>Open Release Page</source>
+        <translation>Abrir a página da versão</translation>
+    </message>
+    <message>
+        <source>Wendle is up to date.</source>
+        <translation>O Wendle está atualizado.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates.</source>
+        <translation>Não foi possível procurar atualizações.</translation>
+    </message>
+    <message>
+        <source>Updates come from the system&apos;s package manager.</source>
+        <translation>As atualizações chegam pelo gestor de pacotes do sistema.</translation>
+    </message>
+    <message>
+        <source>The release feed must use https.</source>
+        <translation>O feed de versões tem de usar https.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Não foi possível contactar o servidor de atualizações.</translation>
+    </message>
+    <message>
+        <source>The release feed is not readable.</source>
+        <translation>Não é possível ler o feed de versões.</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="106"/>
         <source>Return adds · Shift+Return for another line · Alt+Return for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
         <translation>Return adiciona · Shift+Return outra linha · Alt+Return para amanhã · &quot;tarefa // nota&quot; anexa uma nota · ! fixa, * repete, *w dias úteis</translation>

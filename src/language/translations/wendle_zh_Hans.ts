@@ -484,6 +484,54 @@
         <translation>空格</translation>
     </message>
     <message>
+        <source>Menu</source>
+        <translation>菜单</translation>
+    </message>
+    <message>
+        <source>No feedback address is set in this build.</source>
+        <translation>此版本未设置反馈地址。</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>版本 %1</translation>
+    </message>
+    <message>
+        <source>Released under the MIT License.</source>
+        <translation>以 MIT 许可证发布。</translation>
+    </message>
+    <message>
+        <source>Wendle %1 is available.</source>
+        <translation>Wendle %1 已推出。</translation>
+    </message>
+    <message>
+        <source>Open Release Page</source>
+        <translation>打开发布页面</translation>
+    </message>
+    <message>
+        <source>Wendle is up to date.</source>
+        <translation>Wendle 已是最新版本。</translation>
+    </message>
+    <message>
+        <source>Could not check for updates.</source>
+        <translation>无法检查更新。</translation>
+    </message>
+    <message>
+        <source>Updates come from the system&apos;s package manager.</source>
+        <translation>更新由系统的软件包管理器提供。</translation>
+    </message>
+    <message>
+        <source>The release feed must use https.</source>
+        <translation>发布源必须使用 https。</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>无法连接更新服务器。</translation>
+    </message>
+    <message>
+        <source>The release feed is not readable.</source>
+        <translation>无法读取发布源。</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="106"/>
         <source>Return adds · Shift+Return for another line · Alt+Return for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
         <translation>Return 添加 · Shift+Return 换行 · Alt+Return 加到明天 · “任务 // 备注”添加备注 · ! 置顶，* 每天重复，*w 工作日</translation>

@@ -484,6 +484,54 @@
         <translation>空白鍵</translation>
     </message>
     <message>
+        <source>Menu</source>
+        <translation>選單</translation>
+    </message>
+    <message>
+        <source>No feedback address is set in this build.</source>
+        <translation>此版本未設定意見回饋地址。</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>版本 %1</translation>
+    </message>
+    <message>
+        <source>Released under the MIT License.</source>
+        <translation>以 MIT 授權條款發布。</translation>
+    </message>
+    <message>
+        <source>Wendle %1 is available.</source>
+        <translation>Wendle %1 已推出。</translation>
+    </message>
+    <message>
+        <source>Open Release Page</source>
+        <translation>打開發布頁面</translation>
+    </message>
+    <message>
+        <source>Wendle is up to date.</source>
+        <translation>Wendle 已是最新版本。</translation>
+    </message>
+    <message>
+        <source>Could not check for updates.</source>
+        <translation>無法檢查更新。</translation>
+    </message>
+    <message>
+        <source>Updates come from the system&apos;s package manager.</source>
+        <translation>更新由系統的套件管理程式提供。</translation>
+    </message>
+    <message>
+        <source>The release feed must use https.</source>
+        <translation>發布來源必須使用 https。</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>無法連線到更新伺服器。</translation>
+    </message>
+    <message>
+        <source>The release feed is not readable.</source>
+        <translation>無法讀取發布來源。</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="106"/>
         <source>Return adds · Shift+Return for another line · Alt+Return for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
         <translation>Return 加入 · Shift+Return 換行 · Alt+Return 加到明天 · 「任務 // 備註」加入備註 · ! 置頂，* 每天重複，*w 平日</translation>

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QMenu>
+#include <QObject>
+#include <QPointer>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+
+class QMenuBar;
+class QToolButton;
+
+namespace wendle {
+
+class AppDelegate;
+class LoginItem;
+class Updater;
+
+// The menus and every command behind them: the menu button in the window's header (and F10), or
+// the desktop's global menu bar where there is one, and the window shortcuts of the key
+// equivalents. The menus are rebuilt as a whole on every language change.
+class AppMenus : public QObject {
+    Q_OBJECT
+
+public:
+    using PanelFactory = std::function<QWidget*()>;
+
+    // The delegate's window must exist.
+    AppMenus(AppDelegate& delegate, std::unique_ptr<LoginItem> loginItem,
+             QObject* parent = nullptr);
+    ~AppMenus() override;
+
+    // The six menus in the current language; the first is the application menu, "Wendle".
+    QMenu* buildMenu();
+    // The menus shown now.
+    QMenu* menu() const { return m_menu; }
+    // The submenu with the given (localised) title, or none.
+    QMenu* topMenu(const QString& title) const;
+    QToolButton* menuButton() const { return m_button; }
+    QMenuBar* nativeMenuBar() const { return m_menuBar; }
+    // Pops the menus up under the menu button (F10).
+    void openMenu();
+
+    void updateAppearanceMenu();
+    void updateStyleMenus();
+    void updateLanguageMenu();
+    void updateLoginMenu();
+    // The application menu or the View menu is about to open.
+    void menuWillOpen();
+
+    // The commands.
+    void setAppearance(const QString& mode);
+    void setPaperTone(const QString& tone);
+    void setFontDesign(const QString& design);
+    void setTextSize(const QString& size);
+    void setMargin(const QString& margin);
+    void setLanguage(const QString& language);
+    void resetDefaults();
+    void setWindowSize(const QSize& size);
+    void toggleLoginItem();
+    void showAbout();
+    void sendFeedback();
+    void newTask();
+    void copyDay();
+    void pasteTasks();
+    void showShortcuts();
+    void checkForUpdates();
+
+    // The address Send Feedback writes to: the "supportEmail" preference, else the build's.
+    QString supportEmail() const;
+    // The shortcuts panel's content; without one the panel stays empty.
+    void setShortcutsContentFactory(PanelFactory factory) {
+        m_shortcutsContent = std::move(factory);
+    }
+    QWidget* shortcutsPanel() const { return m_shortcutsPanel; }
+    QWidget* aboutDialog() const { return m_about; }
+    Updater& updater() const { return *m_updater; }
+
+    static constexpr QSize compactSize{240, 280};
+    static constexpr QSize regularSize{300, 400};
+    static constexpr QSize largeSize{400, 600};
+
+Q_SIGNALS:
+    // New menus were installed (language change or reset).
+    void menusRebuilt();
+
+private:
+    void installMenus();
+    void addWindowShortcuts();
+    void editFocused(const char* slot);
+
+    AppDelegate& m_delegate;
+    std::unique_ptr<LoginItem> m_loginItem;
+    std::unique_ptr<Updater> m_updater;
+    QPointer<QMenu> m_menu;
+    QToolButton* m_button = nullptr;
+    QMenuBar* m_menuBar = nullptr;
+    PanelFactory m_shortcutsContent;
+    QPointer<QWidget> m_shortcutsPanel;
+    QPointer<QWidget> m_about;
+};
+
+} // namespace wendle

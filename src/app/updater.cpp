@@ -1,0 +1,180 @@
+#include "app/updater.h"
+
+#include "app/preferences.h"
+#include "language/i18n.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QHostAddress>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMessageBox>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPushButton>
+#include <QSettings>
+#include <QVersionNumber>
+
+#ifndef WENDLE_UPDATE_FEED_URL
+#define WENDLE_UPDATE_FEED_URL ""
+#endif
+
+using namespace Qt::StringLiterals;
+
+namespace wendle {
+
+namespace {
+
+inline constexpr QLatin1StringView feedKey{"updateFeedURL"};
+inline constexpr QLatin1StringView automaticKey{"automaticallyCheckForUpdates"};
+inline constexpr QLatin1StringView lastCheckKey{"lastUpdateCheck"};
+inline constexpr qint64 feedLimit = 64 * 1024;
+
+QVersionNumber parsed(QString text) {
+    text = text.trimmed();
+    if (text.startsWith(u'v') || text.startsWith(u'V'))
+        text.remove(0, 1);
+    qsizetype suffix = 0;
+    const QVersionNumber number = QVersionNumber::fromString(text, &suffix);
+    return suffix == text.size() ? number : QVersionNumber();
+}
+
+UpdateAnswer failure(const QString& reason) {
+    UpdateAnswer answer;
+    answer.kind = UpdateAnswer::Kind::failed;
+    answer.reason = reason;
+    return answer;
+}
+
+} // namespace
+
+Updater::Updater(QSettings& prefs, QObject* parent)
+    : QObject(parent)
+    , m_prefs(prefs)
+    , m_network(new QNetworkAccessManager(this))
+    , m_currentVersion(QCoreApplication::applicationVersion()) {}
+
+Updater::~Updater() = default;
+
+QUrl Updater::feedUrl() const {
+    const QString preferred = preferences::readString(m_prefs, feedKey, QString());
+    return QUrl(preferred.isEmpty() ? QStringLiteral(WENDLE_UPDATE_FEED_URL) : preferred);
+}
+
+bool Updater::isAllowed(const QUrl& url) const {
+    if (url.scheme() == u"https")
+        return true;
+    return m_allowLoopbackHttp && url.scheme() == u"http" && QHostAddress(url.host()).isLoopback();
+}
+
+int Updater::compareVersions(const QString& a, const QString& b) {
+    return QVersionNumber::compare(parsed(a).normalized(), parsed(b).normalized());
+}
+
+UpdateAnswer Updater::answerFor(const QByteArray& feed, const QString& currentVersion) {
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(feed, &error);
+    const QJsonObject object = document.object();
+    const QString version = object.value(u"version"_s).toString();
+    const QUrl page(object.value(u"url"_s).toString(), QUrl::StrictMode);
+    if (error.error != QJsonParseError::NoError || !document.isObject() ||
+        parsed(version).isNull() || !page.isValid() ||
+        (page.scheme() != u"https" && page.scheme() != u"http"))
+        return failure(I18n::t(u"The release feed is not readable."_s));
+    UpdateAnswer answer;
+    answer.version = version;
+    answer.page = page;
+    answer.kind = compareVersions(version, currentVersion) > 0 ? UpdateAnswer::Kind::newer
+                                                               : UpdateAnswer::Kind::upToDate;
+    return answer;
+}
+
+void Updater::check() {
+    const QUrl url = feedUrl();
+    if (url.isEmpty()) {
+        Q_EMIT answered(UpdateAnswer{});
+        return;
+    }
+    if (!url.isValid() || !isAllowed(url)) {
+        Q_EMIT answered(failure(I18n::t(u"The release feed must use https."_s)));
+        return;
+    }
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setTransferTimeout(15000);
+    QNetworkReply* reply = m_network->get(request);
+    m_checking = true;
+    connect(reply, &QNetworkReply::finished, this, [this, reply] {
+        reply->deleteLater();
+        m_checking = false;
+        if (reply->error() != QNetworkReply::NoError) {
+            Q_EMIT answered(failure(I18n::t(u"The update server could not be reached."_s)));
+            return;
+        }
+        if (!isAllowed(reply->url())) {
+            Q_EMIT answered(failure(I18n::t(u"The release feed must use https."_s)));
+            return;
+        }
+        Q_EMIT answered(answerFor(reply->read(feedLimit), m_currentVersion));
+    });
+}
+
+void Updater::checkInteractively(QWidget* parent) {
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(this, &Updater::answered, parent,
+                          [this, parent, connection](const UpdateAnswer& a) {
+                              disconnect(*connection);
+                              show(a, parent);
+                          });
+    check();
+}
+
+bool Updater::checkAutomatically(const QDateTime& now, QWidget* parent) {
+    if (!m_prefs.value(automaticKey, false).toBool() || feedUrl().isEmpty())
+        return false;
+    const QDateTime last = m_prefs.value(lastCheckKey).toDateTime();
+    if (last.isValid() && last.secsTo(now) < 24 * 60 * 60 && last <= now)
+        return false;
+    m_prefs.setValue(lastCheckKey, now);
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(this, &Updater::answered, parent,
+                          [this, parent, connection](const UpdateAnswer& a) {
+                              disconnect(*connection);
+                              if (a.kind == UpdateAnswer::Kind::newer)
+                                  show(a, parent);
+                          });
+    check();
+    return true;
+}
+
+void Updater::show(const UpdateAnswer& answer, QWidget* parent) const {
+    auto* box = new QMessageBox(parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setObjectName(u"updateAnswer"_s);
+    box->setWindowTitle(I18n::t(u"Check for Updates…"_s));
+    switch (answer.kind) {
+    case UpdateAnswer::Kind::newer: {
+        box->setText(I18n::t(u"Wendle %1 is available."_s).arg(answer.version));
+        QPushButton* open =
+            box->addButton(I18n::t(u"Open Release Page"_s), QMessageBox::AcceptRole);
+        connect(open, &QPushButton::clicked, box,
+                [page = answer.page] { QDesktopServices::openUrl(page); });
+        break;
+    }
+    case UpdateAnswer::Kind::upToDate:
+        box->setText(I18n::t(u"Wendle is up to date."_s));
+        break;
+    case UpdateAnswer::Kind::failed:
+        box->setText(I18n::t(u"Could not check for updates."_s));
+        box->setInformativeText(answer.reason);
+        break;
+    case UpdateAnswer::Kind::noFeed:
+        box->setText(I18n::t(u"Updates come from the system's package manager."_s));
+        break;
+    }
+    box->addButton(QMessageBox::Close);
+    box->open();
+}
+
+} // namespace wendle

@@ -1,0 +1,313 @@
+#include "app/app_delegate.h"
+#include "app/login_item.h"
+#include "app/main_window.h"
+#include "app/menus.h"
+#include "app/uistate.h"
+#include "app/window_controls.h"
+#include "language/i18n.h"
+#include "store/store.h"
+#include "support/manual_time.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QWindow>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace wendle;
+using namespace wendle::test;
+
+namespace {
+
+// A launched delegate with its menus, over temporary folders.
+struct Menus {
+    QTemporaryDir dir;
+    QSettings prefs{dir.filePath(u"Wendle.conf"_s), QSettings::IniFormat};
+    ManualTime time{QDateTime(QDate(2026, 6, 15), QTime(10, 0))};
+    std::unique_ptr<AppDelegate> delegate;
+    std::unique_ptr<AppMenus> menus;
+
+    explicit Menus(const QList<std::pair<QString, QString>>& stored = {}) {
+        for (const auto& [key, value] : stored)
+            prefs.setValue(key, value);
+        AppServices services;
+        services.prefs = &prefs;
+        services.dataRoot = dir.filePath(u"data"_s);
+        services.clock = &time;
+        services.scheduler = &time;
+        delegate = std::make_unique<AppDelegate>(services);
+        delegate->applicationDidFinishLaunching();
+        menus = std::make_unique<AppMenus>(
+            *delegate,
+            std::make_unique<LoginItem>(u"io.github.wendle.Wendle"_s, u"/usr/bin/wendle"_s));
+    }
+    ~Menus() {
+        menus.reset();
+        delegate.reset();
+    }
+
+    QMenu* sub(const QString& top, const QString& title) const {
+        for (QAction* a : menus->topMenu(I18n::t(top))->actions()) {
+            if (a->menu() && a->text() == I18n::t(title))
+                return a->menu();
+        }
+        return nullptr;
+    }
+    // The titles of a menu's checked items.
+    static QStringList checked(const QMenu* menu) {
+        QStringList titles;
+        for (const QAction* a : menu->actions()) {
+            if (a->isChecked())
+                titles.append(a->text());
+        }
+        return titles;
+    }
+    void trigger(QMenu* menu, const QString& title) const {
+        for (QAction* a : menu->actions()) {
+            if (a->text() == title) {
+                a->trigger();
+                return;
+            }
+        }
+        QFAIL(qPrintable(u"no item "_s + title));
+    }
+    void press(const QKeySequence& key) const {
+        QTest::keySequence(delegate->window()->windowHandle(), key);
+    }
+};
+
+QStringList titles(const QMenu* menu) {
+    QStringList list;
+    for (const QAction* a : menu->actions()) {
+        if (!a->isSeparator())
+            list.append(a->menu() ? a->menu()->title() : a->text());
+    }
+    return list;
+}
+
+} // namespace
+
+class MenusTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() {
+        I18n::setLang(u"en"_s);
+        QGuiApplication::clipboard()->clear();
+    }
+
+    void shouldHoldTheSixMenusUnderTheMenuButton() {
+        Menus m;
+        QVERIFY(m.menus->menuButton());
+        QCOMPARE(m.menus->menuButton()->parentWidget(), m.delegate->window()->controls());
+        QCOMPARE(titles(m.menus->menu()), (QStringList{u"Wendle"_s, u"File"_s, u"Edit"_s, u"View"_s,
+                                                       u"Window"_s, u"Help"_s}));
+        QCOMPARE(titles(m.menus->topMenu(u"Wendle"_s)),
+                 (QStringList{u"About Wendle"_s, u"Check for Updates…"_s, u"Start at Login"_s,
+                              u"Quit Wendle"_s}));
+        QCOMPARE(titles(m.menus->topMenu(u"View"_s)),
+                 (QStringList{u"System"_s, u"Light"_s, u"Dark"_s, u"Paper"_s, u"Font"_s,
+                              u"Text Size"_s, u"Margin"_s, u"Language"_s, u"Reset to Defaults"_s}));
+        QCOMPARE(m.sub(u"View"_s, u"Language"_s)->actions().size(), 13);
+        QVERIFY(!m.menus->topMenu(u"Nope"_s));
+        // The defaults carry the check marks.
+        QCOMPARE(Menus::checked(m.menus->topMenu(u"View"_s)), QStringList{u"System"_s});
+        QCOMPARE(Menus::checked(m.sub(u"View"_s, u"Paper"_s)), QStringList{u"Warm"_s});
+        QCOMPARE(Menus::checked(m.sub(u"View"_s, u"Language"_s)), QStringList{u"System"_s});
+    }
+
+    void shouldRetitleEveryMenuInGermanAndCheckDeutsch() {
+        Menus m;
+        QSignalSpy rebuilt(m.menus.get(), &AppMenus::menusRebuilt);
+        m.trigger(m.sub(u"View"_s, u"Language"_s), u"Deutsch"_s);
+        QCOMPARE(rebuilt.count(), 1);
+        QCOMPARE(m.delegate->ui().language(), u"de"_s);
+        QCOMPARE(m.prefs.value(u"language"_s).toString(), u"de"_s);
+        QCOMPARE(I18n::lang(), u"de"_s);
+        const QStringList english = {u"File"_s, u"Edit"_s, u"View"_s, u"Window"_s, u"Help"_s};
+        QStringList german{u"Wendle"_s};
+        for (const QString& title : english) {
+            german.append(I18n::t(title));
+            QVERIFY(I18n::t(title) != title);
+        }
+        QCOMPARE(titles(m.menus->menu()), german);
+        QCOMPARE(titles(m.menus->topMenu(u"Wendle"_s)).first(), I18n::t(u"About Wendle"_s));
+        const QMenu* language = m.sub(u"View"_s, u"Language"_s);
+        QVERIFY(language);
+        QCOMPARE(language->title(), I18n::t(u"Language"_s));
+        QCOMPARE(titles(language).mid(1, 3),
+                 (QStringList{u"English"_s, u"Español"_s, u"Deutsch"_s}));
+        QCOMPARE(titles(language).first(), I18n::t(u"System"_s));
+        QCOMPARE(Menus::checked(language), QStringList{u"Deutsch"_s});
+        QCOMPARE(m.menus->menuButton()->toolTip(), I18n::t(u"Menu"_s));
+    }
+
+    void shouldStoreTheChosenSettingsAndMoveTheCheckMark_data() {
+        QTest::addColumn<QString>("submenu");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("white paper") << u"Paper"_s << u"White"_s << u"paperTone"_s << u"plain"_s;
+        QTest::newRow("serif") << u"Font"_s << u"Serif"_s << u"fontDesign"_s << u"serif"_s;
+        QTest::newRow("large text") << u"Text Size"_s << u"Large"_s << u"textSize"_s << u"large"_s;
+        QTest::newRow("flush") << u"Margin"_s << u"Flush"_s << u"margin"_s << u"flush"_s;
+        QTest::newRow("dark") << QString() << u"Dark"_s << u"appearance"_s << u"dark"_s;
+    }
+    void shouldStoreTheChosenSettingsAndMoveTheCheckMark() {
+        QFETCH(QString, submenu);
+        QFETCH(QString, item);
+        QFETCH(QString, key);
+        QFETCH(QString, stored);
+        Menus m;
+        QMenu* menu = submenu.isEmpty() ? m.menus->topMenu(u"View"_s) : m.sub(u"View"_s, submenu);
+        m.trigger(menu, item);
+        QCOMPARE(m.prefs.value(key).toString(), stored);
+        QCOMPARE(Menus::checked(menu), QStringList{item});
+    }
+
+    void shouldCheckNothingForAnUnknownStoredValue() {
+        Menus m({{u"textSize"_s, u"huge"_s}, {u"paperTone"_s, u"Warm"_s}});
+        m.menus->menuWillOpen();
+        QVERIFY(Menus::checked(m.sub(u"View"_s, u"Text Size"_s)).isEmpty());
+        QVERIFY(Menus::checked(m.sub(u"View"_s, u"Paper"_s)).isEmpty());
+        QCOMPARE(Menus::checked(m.sub(u"View"_s, u"Margin"_s)), QStringList{u"Standard"_s});
+    }
+
+    void shouldResetFromCompactModeToTheDefaults() {
+        Menus m({{u"fontDesign"_s, u"serif"_s},
+                 {u"textSize"_s, u"small"_s},
+                 {u"paperTone"_s, u"plain"_s},
+                 {u"margin"_s, u"flush"_s},
+                 {u"appearance"_s, u"dark"_s},
+                 {u"language"_s, u"fr"_s}});
+        m.press(QKeySequence(Qt::CTRL | Qt::Key_3));
+        QCOMPARE(m.delegate->window()->targetFrame().size(), QSize(400, 600));
+        m.delegate->ui().setCompact(true);
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(m.delegate->isCompactNow());
+
+        m.trigger(m.menus->topMenu(I18n::t(u"View"_s)), I18n::t(u"Reset to Defaults"_s));
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(m.delegate->window()->targetFrame().size(), QSize(300, 400));
+        QVERIFY(!m.delegate->ui().compact());
+        for (const auto& [key, value] : {std::pair{u"fontDesign"_s, u"system"_s},
+                                         {u"textSize"_s, u"medium"_s},
+                                         {u"paperTone"_s, u"warm"_s},
+                                         {u"margin"_s, u"standard"_s},
+                                         {u"appearance"_s, u"system"_s},
+                                         {u"language"_s, u"system"_s}})
+            QCOMPARE(m.prefs.value(key).toString(), value);
+        QCOMPARE(I18n::lang(), I18n::resolve(u"system"_s));
+        I18n::setLang(u"en"_s); // the test machine's own language, as the menus were built in
+        QCOMPARE(Menus::checked(m.menus->topMenu(I18n::t(u"View"_s))),
+                 QStringList{I18n::t(u"System"_s)});
+        QCOMPARE(Menus::checked(m.sub(u"View"_s, u"Font"_s)), QStringList{u"System"_s});
+        QCOMPARE(Menus::checked(m.sub(u"View"_s, u"Text Size"_s)), QStringList{u"Medium"_s});
+        QCOMPARE(Menus::checked(m.sub(u"View"_s, u"Paper"_s)), QStringList{u"Warm"_s});
+        QCOMPARE(Menus::checked(m.sub(u"View"_s, u"Margin"_s)), QStringList{u"Standard"_s});
+        QCOMPARE(Menus::checked(m.sub(u"View"_s, u"Language"_s)), QStringList{u"System"_s});
+    }
+
+    void shouldResizeTheWindowFromItsKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("compact") << int(Qt::Key_1) << QSize(240, 280);
+        QTest::newRow("regular") << int(Qt::Key_2) << QSize(300, 400);
+        QTest::newRow("large") << int(Qt::Key_3) << QSize(400, 600);
+    }
+    void shouldResizeTheWindowFromItsKeys() {
+        QFETCH(int, key);
+        QFETCH(QSize, size);
+        Menus m;
+        m.press(QKeySequence(Qt::CTRL | key));
+        QCOMPARE(m.delegate->window()->targetFrame().size(), size);
+        QCOMPARE(m.delegate->expandedHeight(), size.height());
+    }
+
+    void shouldPasteTheClipboardAsTasks() {
+        Menus m;
+        const qsizetype before = m.delegate->store().items().size();
+        m.press(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+        QCOMPARE(m.delegate->store().items().size(), before);
+        QGuiApplication::clipboard()->setText(u"milk\neggs\nbread"_s);
+        m.press(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+        QCOMPARE(m.delegate->store().items().size(), before + 3);
+    }
+
+    void shouldCopyTheDayAsText() {
+        Menus m;
+        m.delegate->store().addLines(u"milk\neggs"_s, false);
+        m.press(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+        QCOMPARE(QGuiApplication::clipboard()->text(), m.delegate->store().dayAsText());
+        QVERIFY(QGuiApplication::clipboard()->text().contains(u"eggs"_s));
+    }
+
+    void shouldRetitleTheShortcutsPanelAtEachOpening() {
+        Menus m;
+        m.press(QKeySequence(Qt::CTRL | Qt::Key_Slash));
+        QWidget* panel = m.menus->shortcutsPanel();
+        QVERIFY(panel && panel->isVisible());
+        QCOMPARE(panel->windowTitle(), u"Shortcuts"_s);
+        panel->hide();
+        m.menus->setLanguage(u"ja"_s);
+        m.press(QKeySequence(Qt::CTRL | Qt::Key_Slash));
+        QCOMPARE(m.menus->shortcutsPanel(), panel);
+        QCOMPARE(panel->windowTitle(), I18n::t(u"Shortcuts"_s));
+        QVERIFY(panel->windowTitle() != u"Shortcuts"_s);
+    }
+
+    void shouldOfferFeedbackOnlyWithAnAddress() {
+        const auto feedback = [](const Menus& m) {
+            for (QAction* a : m.menus->topMenu(u"Help"_s)->actions()) {
+                if (a->text() == u"Send Feedback")
+                    return a;
+            }
+            return static_cast<QAction*>(nullptr);
+        };
+        {
+            Menus m;
+            QVERIFY(m.menus->supportEmail().isEmpty());
+            QVERIFY(!feedback(m)->isEnabled());
+        }
+        Menus m({{u"supportEmail"_s, u"help@example.org"_s}});
+        QCOMPARE(m.menus->supportEmail(), u"help@example.org"_s);
+        QVERIFY(feedback(m)->isEnabled());
+    }
+
+    void shouldShowTheAboutDialog() {
+        Menus m;
+        m.trigger(m.menus->topMenu(u"Wendle"_s), u"About Wendle"_s);
+        QWidget* about = m.menus->aboutDialog();
+        QVERIFY(about && about->isVisible());
+        const auto* credit = about->findChild<QLabel*>(u"credit"_s);
+        QVERIFY(credit);
+        QCOMPARE(credit->text(), u"Your daily list."_s);
+        QCOMPARE(credit->font().pixelSize(), 11);
+    }
+
+    void shouldToggleStartAtLogin() {
+        Menus m;
+        const QString path = LoginItem(u"io.github.wendle.Wendle"_s, {}).path();
+        QVERIFY(!QFile::exists(path));
+        QMenu* app = m.menus->topMenu(u"Wendle"_s);
+        m.trigger(app, u"Start at Login"_s);
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(Menus::checked(app), QStringList{u"Start at Login"_s});
+        m.trigger(app, u"Start at Login"_s);
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(Menus::checked(app).isEmpty());
+    }
+};
+
+QTEST_MAIN(MenusTest)
+#include "tst_menus.moc"
