@@ -45,6 +45,9 @@ AppDelegate::AppDelegate(AppServices services, QObject* parent)
     Q_ASSERT(m_services.prefs && m_services.clock && m_services.scheduler);
     const QDBusConnection session = QDBusConnection::sessionBus();
     m_portal = std::make_unique<PortalSettings>(session);
+    // The window comes on screen on its paper while the day file loads; the launch sequence
+    // fills it.
+    openWindowShell();
     m_notifications = std::make_unique<DesktopNotificationCenter>(
         m_services.dataRoot + u"/Wendle"_s, m_services.clock, m_services.scheduler, session);
 
@@ -77,7 +80,7 @@ void AppDelegate::applicationDidFinishLaunching() {
     if (testArrival.metaType() == QMetaType::fromType<QString>())
         submitTestArrival(*m_notifications, testArrival.toString());
 
-    openWindow();
+    fillWindow();
     installKeyMonitors(*this, *m_services.scheduler);
 
     connect(m_ui.get(), &UIState::compactChanged, this, &AppDelegate::applyCompact,
@@ -93,8 +96,6 @@ void AppDelegate::applicationDidFinishLaunching() {
 
     watchDay();
 
-    if (preferences::readString(prefs(), preferences::appearance, u"system"_s) == u"system")
-        m_portal->readColorSchemeNow();
     applyAppearance();
     connect(m_portal.get(), &PortalSettings::colorSchemeChanged, this,
             &AppDelegate::applyAppearance);
@@ -102,11 +103,12 @@ void AppDelegate::applicationDidFinishLaunching() {
     QTimer::singleShot(0, m_portal.get(), [portal = m_portal.get()] { portal->start(); });
 }
 
-void AppDelegate::openWindow() {
+void AppDelegate::openWindowShell() {
+    if (preferences::readString(prefs(), preferences::appearance, u"system"_s) == u"system")
+        m_portal->readColorSchemeNow();
+    Palette::setTone(preferences::readString(prefs(), preferences::paperTone, u"warm"_s));
+    Palette::setDarkAppearance(darkAppearance());
     m_window = new MainWindow;
-    QWidget* content =
-        m_contentFactory ? m_contentFactory(*this) : new PlaceholderContent(*m_store, *m_ui);
-    m_window->setContent(content);
 
     const QVariant frame = prefs().value(preferences::windowFrame);
     const bool restored = frame.metaType() == QMetaType::fromType<QByteArray>() &&
@@ -129,9 +131,14 @@ void AppDelegate::openWindow() {
     connect(m_quitAction, &QAction::triggered, this, &AppDelegate::quit);
     m_window->addAction(m_quitAction);
 
-    m_window->winId();
     x11::showOnAllDesktops(m_window->windowHandle());
     m_window->show();
+}
+
+void AppDelegate::fillWindow() {
+    QWidget* content =
+        m_contentFactory ? m_contentFactory(*this) : new PlaceholderContent(*m_store, *m_ui);
+    m_window->setContent(content);
     m_window->raise();
     m_window->activateWindow();
 }
@@ -237,11 +244,17 @@ QRect AppDelegate::constrainToScreen(const QRect& frame) const {
     return frames::constrainedTo(frame, screen->availableGeometry());
 }
 
-void AppDelegate::applyAppearance() {
+bool AppDelegate::darkAppearance() const {
     const QString mode = preferences::readString(prefs(), preferences::appearance, u"system"_s);
-    const bool dark =
-        mode == u"dark" ||
-        (mode != u"light" && m_portal->colorScheme() == PortalSettings::ColorScheme::dark);
+    if (mode == u"dark")
+        return true;
+    if (mode == u"light")
+        return false;
+    return m_portal->colorScheme() == PortalSettings::ColorScheme::dark;
+}
+
+void AppDelegate::applyAppearance() {
+    const bool dark = darkAppearance();
     Palette::setDarkAppearance(dark);
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
         if (app->style()->name().compare(u"fusion"_s, Qt::CaseInsensitive) != 0)

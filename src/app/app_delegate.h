@@ -104,7 +104,9 @@ Q_SIGNALS:
     void appearanceApplied(bool dark);
 
 private:
-    void openWindow();
+    void openWindowShell();
+    void fillWindow();
+    bool darkAppearance() const;
     void registerHotKey();
     void createStatusItem();
     void updateStatusCount();

@@ -4,6 +4,7 @@
 #include "app/window_controls.h"
 #include "app/window_frames.h"
 #include "app/window_grips.h"
+#include "platform/x11_window.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -34,6 +35,7 @@ MainWindow::MainWindow(QWidget* parent)
     layout->setSpacing(0);
     m_controls = new WindowControls(this);
     m_grips = new WindowGrips(this);
+    x11::setBackground(windowHandle(), m_paper);
     m_settle = new QTimer(this);
     m_settle->setSingleShot(true);
     m_settle->setInterval(settleMs);
@@ -54,6 +56,7 @@ void MainWindow::setContent(QWidget* content) {
 
 void MainWindow::setPaper(const QColor& paper) {
     m_paper = paper;
+    x11::setBackground(windowHandle(), paper);
     update();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/x11_connection.h"
 
+#include <QColor>
 #include <QGuiApplication>
 #include <QWindow>
 
@@ -23,6 +24,15 @@ void showOnAllDesktops(QWindow* window) {
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), atom->atom,
                         XCB_ATOM_CARDINAL, 32, 1, &allDesktops);
     std::free(atom);
+}
+
+void setBackground(QWindow* window, const QColor& colour) {
+    xcb_connection_t* c = connection();
+    if (!c || !window || window->format().hasAlpha())
+        return;
+    const QRgb rgb = colour.rgb();
+    const uint32_t pixel = uint32_t(qRed(rgb)) << 16 | uint32_t(qGreen(rgb)) << 8 | qBlue(rgb);
+    xcb_change_window_attributes(c, xcb_window_t(window->winId()), XCB_CW_BACK_PIXEL, &pixel);
 }
 
 } // namespace wendle::x11

@@ -1,5 +1,6 @@
 #pragma once
 
+class QColor;
 class QWindow;
 
 namespace wendle::x11 {
@@ -7,5 +8,9 @@ namespace wendle::x11 {
 // Asks the window manager to show the window on every virtual desktop. Call before the window
 // is first shown; does nothing off X11.
 void showOnAllDesktops(QWindow* window);
+
+// The colour the X server fills the window with before the application has drawn it (when it
+// first comes on screen, or grows), so no stale pixels show. Does nothing off X11.
+void setBackground(QWindow* window, const QColor& colour);
 
 } // namespace wendle::x11
