@@ -1,4 +1,6 @@
 #include "app/app_delegate.h"
+#include "app/login_item.h"
+#include "app/menus.h"
 #include "app/preferences.h"
 #include "language/i18n.h"
 #include "platform/clock.h"
@@ -75,5 +77,7 @@ int main(int argc, char* argv[]) {
     QObject::connect(&instance, &SingleInstance::newTaskRequested, &delegate,
                      &AppDelegate::activate);
     delegate.applicationDidFinishLaunching();
+    AppMenus menus(delegate, std::make_unique<LoginItem>(QStringLiteral(WENDLE_DESKTOP_ID),
+                                                         QCoreApplication::applicationFilePath()));
     return app.exec();
 }

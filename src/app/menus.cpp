@@ -26,7 +26,6 @@
 #include <QSettings>
 #include <QToolButton>
 #include <QUrl>
-#include <QVBoxLayout>
 
 #include <array>
 
@@ -471,6 +470,8 @@ void AppMenus::pasteTasks() {
 }
 
 void AppMenus::showShortcuts() {
+    if (!m_shortcutsPanel && m_shortcutsPanelFactory)
+        m_shortcutsPanel = m_shortcutsPanelFactory();
     if (!m_shortcutsPanel) {
         auto* panel = new QWidget(m_delegate.window(),
                                   Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -480,10 +481,6 @@ void AppMenus::showShortcuts() {
         background.setColor(QPalette::Window, Palette::paperNS());
         panel->setPalette(background);
         panel->setAutoFillBackground(true);
-        auto* layout = new QVBoxLayout(panel);
-        layout->setContentsMargins(0, 0, 0, 0);
-        if (m_shortcutsContent)
-            layout->addWidget(m_shortcutsContent());
         m_shortcutsPanel = panel;
     }
     m_shortcutsPanel->setWindowTitle(localised("Shortcuts"));

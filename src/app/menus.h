@@ -73,9 +73,9 @@ public:
 
     // The address Send Feedback writes to: the "supportEmail" preference, else the build's.
     QString supportEmail() const;
-    // The shortcuts panel's content; without one the panel stays empty.
-    void setShortcutsContentFactory(PanelFactory factory) {
-        m_shortcutsContent = std::move(factory);
+    // Makes the shortcuts panel on its first opening; without one the panel stays empty.
+    void setShortcutsPanelFactory(PanelFactory factory) {
+        m_shortcutsPanelFactory = std::move(factory);
     }
     QWidget* shortcutsPanel() const { return m_shortcutsPanel; }
     QWidget* aboutDialog() const { return m_about; }
@@ -100,7 +100,7 @@ private:
     QPointer<QMenu> m_menu;
     QToolButton* m_button = nullptr;
     QMenuBar* m_menuBar = nullptr;
-    PanelFactory m_shortcutsContent;
+    PanelFactory m_shortcutsPanelFactory;
     QPointer<QWidget> m_shortcutsPanel;
     QPointer<QWidget> m_about;
 };
