@@ -13,8 +13,10 @@
 #include <QSyntaxHighlighter>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using namespace wendle;
@@ -122,19 +124,32 @@ void BM_InsertOnTop_WithList100(benchmark::State& state) {
 }
 BENCHMARK(BM_InsertOnTop_WithList100)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// Every row told something new: the text size changes.
-void BM_EveryRowAnew_List100(benchmark::State& state) {
+// Every row told something new: the text size changes. Alone, the change costs the writing of
+// the preference.
+void everyRowAnew(benchmark::State& state, bool withView) {
     bench::ViewHarness h;
     h.start(bench::manyTasks(100));
-    h.view->resize(300, 460);
-    h.view->show();
+    if (withView) {
+        h.view->resize(300, 460);
+        h.view->show();
+    } else {
+        h.view.reset();
+    }
     bool large = true;
     for (auto _ : state) {
         h.ui->setTextSize(large ? u"large"_s : u"medium"_s);
         large = !large;
     }
 }
-BENCHMARK(BM_EveryRowAnew_List100)->Unit(benchmark::kMicrosecond);
+
+void BM_TextSize_SettingOnly(benchmark::State& state) {
+    everyRowAnew(state, false);
+}
+void BM_TextSize_EveryRowOfList100(benchmark::State& state) {
+    everyRowAnew(state, true);
+}
+BENCHMARK(BM_TextSize_SettingOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TextSize_EveryRowOfList100)->Unit(benchmark::kMicrosecond);
 
 // One frame: the list scrolled on and the whole window painted.
 void BM_ScrollFrame_List300(benchmark::State& state) {
@@ -144,7 +159,7 @@ void BM_ScrollFrame_List300(benchmark::State& state) {
     h.view->show();
     QApplication::processEvents();
     QScrollBar* bar = h.view->listScroll()->verticalScrollBar();
-    double worst = 0;
+    std::vector<double> frames;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         const int next = bar->value() + 37;
@@ -153,9 +168,11 @@ void BM_ScrollFrame_List300(benchmark::State& state) {
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count();
-        worst = std::max(worst, ms);
+        frames.push_back(ms);
     }
-    state.counters["worst_ms"] = worst;
+    std::sort(frames.begin(), frames.end());
+    state.counters["p95_ms"] = frames[frames.size() * 95 / 100];
+    state.counters["worst_ms"] = frames.back();
     state.counters["max_scroll"] = bar->maximum();
 }
 BENCHMARK(BM_ScrollFrame_List300)->Unit(benchmark::kMicrosecond);
