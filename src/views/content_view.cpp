@@ -4,6 +4,7 @@
 #include "language/i18n.h"
 #include "store/store.h"
 #include "views/add_field.h"
+#include "views/archive_area.h"
 #include "views/composer.h"
 #include "views/footer_view.h"
 #include "views/header_view.h"
@@ -88,6 +89,7 @@ ContentView::ContentView(const ViewContext& context, QWidget* parent)
             [this] { m_context.ui->setCompact(!m_context.ui->compact()); });
     connect(m_composer, &Composer::commitRequested, this, &ContentView::commitDraft);
     connect(m_composer, &Composer::focusChanged, this, &ContentView::setAddFocused);
+    setArchiveArea(new ArchiveArea(context));
     connectState();
     applySettings();
     applyMode();

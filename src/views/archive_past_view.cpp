@@ -1,0 +1,276 @@
+#include "views/archive_past_view.h"
+
+#include "app/palette.h"
+#include "app/selection_model.h"
+#include "language/i18n.h"
+#include "store/store.h"
+#include "views/archive_selection.h"
+#include "views/archive_text.h"
+#include "views/menu_style.h"
+#include "views/row_view.h"
+#include "views/symbols.h"
+#include "views/view_colours.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace wendle {
+
+namespace {
+
+constexpr int reach = RowView::reach; // the selection reaches this far beyond the column
+constexpr int padding = 5;            // above and below a row
+constexpr int lineSpacing = 1;        // between an entry's text and its notes
+constexpr int markBox = 12;
+constexpr int markSize = 9;
+constexpr int partSpacing = 9; // between the mark and the text
+constexpr int textIndent = markBox + partSpacing;
+constexpr int headerBelow = 3;
+constexpr int daySpacing = 16;
+constexpr qreal cornerRadius = 4;
+constexpr qreal circleOpacity = 0.7;
+
+} // namespace
+
+ArchivePastView::ArchivePastView(const ViewContext& context, QWidget* parent)
+    : QWidget(parent)
+    , m_context(context) {
+    setObjectName(u"archivePast"_s);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    connect(context.sel, &SelectionModel::archiveSelectionChanged, this,
+            qOverload<>(&QWidget::update));
+}
+
+void ArchivePastView::setDays(const QList<archiveDays::PastDay>& days, const QDateTime& now,
+                              const Look& look) {
+    if (look != m_look) {
+        m_look = look;
+        m_heightWidth = -1;
+    }
+    m_days = days;
+    m_labels.clear();
+    m_labels.reserve(days.size());
+    for (const archiveDays::PastDay& day : days)
+        m_labels.append(archiveDays::label(day.date, now));
+    m_placedWidth = -1;
+    updateGeometry();
+    update();
+}
+
+int ArchivePastView::entryHeight(const ArchivedItem& entry, int textWidth) const {
+    if (textWidth != m_heightWidth) {
+        m_heightOf.clear();
+        m_heightWidth = textWidth;
+    }
+    if (const auto it = m_heightOf.constFind(entry.id); it != m_heightOf.cend())
+        return *it;
+    int height = padding + archiveText::wrappedHeight(entry.text, m_look.taskFont, textWidth);
+    for (const QString& note : entry.notes) {
+        if (!note.isEmpty())
+            height += lineSpacing + archiveText::wrappedHeight(note, m_look.noteFont, textWidth);
+    }
+    height += padding;
+    m_heightOf.insert(entry.id, height);
+    return height;
+}
+
+void ArchivePastView::place(int width) const {
+    if (width == m_placedWidth)
+        return;
+    m_placedWidth = width;
+    m_placed.clear();
+    m_rowOf.clear();
+    const int columnWidth = qMax(1, width - 2 * reach);
+    const int textWidth = qMax(1, columnWidth - textIndent);
+    int y = 0;
+    for (int d = 0; d < m_days.size(); ++d) {
+        if (d > 0)
+            y += daySpacing;
+        const int header = archiveText::wrappedHeight(m_labels[d], m_look.headerFont, columnWidth);
+        m_placed.append({y, header, d, -1});
+        y += header + headerBelow;
+        const QList<ArchivedItem>& entries = m_days[d].entries;
+        for (int e = 0; e < entries.size(); ++e) {
+            const int height = entryHeight(entries[e], textWidth);
+            m_rowOf.insert(entries[e].id, int(m_placed.size()));
+            m_placed.append({y, height, d, e});
+            y += height;
+        }
+    }
+    m_height = y;
+}
+
+int ArchivePastView::heightForWidth(int width) const {
+    place(width);
+    return m_height;
+}
+
+QSize ArchivePastView::sizeHint() const {
+    return {280, heightForWidth(280)};
+}
+
+QRect ArchivePastView::entryRect(const TaskId& id) const {
+    place(width());
+    const auto it = m_rowOf.constFind(id);
+    if (it == m_rowOf.cend())
+        return {};
+    const Placed& placed = m_placed[*it];
+    return QRect(0, placed.top, width(), placed.height);
+}
+
+int ArchivePastView::dayTop(int dayIndex) const {
+    place(width());
+    for (const Placed& placed : std::as_const(m_placed)) {
+        if (placed.day == dayIndex && placed.entry < 0)
+            return placed.top;
+    }
+    return 0;
+}
+
+const ArchivePastView::Placed* ArchivePastView::placedAt(int y) const {
+    place(width());
+    const auto it = std::upper_bound(m_placed.cbegin(), m_placed.cend(), y,
+                                     [](int value, const Placed& p) { return value < p.top; });
+    if (it == m_placed.cbegin())
+        return nullptr;
+    const Placed* placed = &*(it - 1);
+    return y < placed->top + placed->height ? placed : nullptr;
+}
+
+std::optional<TaskId> ArchivePastView::entryAt(QPoint point) const {
+    if (!rect().contains(point))
+        return std::nullopt;
+    const Placed* placed = placedAt(point.y());
+    if (!placed || placed->entry < 0)
+        return std::nullopt;
+    return m_days[placed->day].entries[placed->entry].id;
+}
+
+void ArchivePastView::paintEvent(QPaintEvent* event) {
+    place(width());
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRect exposed = event->rect();
+    const auto first = std::upper_bound(
+        m_placed.cbegin(), m_placed.cend(), exposed.top(),
+        [](int value, const Placed& placed) { return value < placed.top + placed.height; });
+    const QSet<TaskId>& selection = m_context.sel->archiveSelection();
+    const int columnWidth = qMax(1, width() - 2 * reach);
+    for (auto it = first; it != m_placed.cend() && it->top <= exposed.bottom(); ++it) {
+        if (it->entry < 0) {
+            p.setPen(toneColour(Tone::secondary));
+            archiveText::drawWrapped(p, m_labels[it->day], m_look.headerFont,
+                                     QPointF(reach, it->top), columnWidth);
+            continue;
+        }
+        const ArchivedItem& entry = m_days[it->day].entries[it->entry];
+        paintEntry(p, entry, QRect(0, it->top, width(), it->height), selection.contains(entry.id));
+    }
+}
+
+void ArchivePastView::paintEntry(QPainter& p, const ArchivedItem& entry, const QRect& rect,
+                                 bool selected) const {
+    if (selected) {
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(rect), cornerRadius, cornerRadius);
+        p.fillPath(shape, Palette::selection());
+    }
+    const int textX = reach + textIndent;
+    const int textWidth = qMax(1, rect.width() - 2 * reach - textIndent);
+    const int top = rect.top() + padding;
+    const int baseline = top + archiveText::firstBaseline(m_look.taskFont);
+
+    const QRectF box =
+        symbols::boxOnBaseline(reach + (markBox - markSize) / 2.0, baseline, markSize);
+    if (entry.completed)
+        symbols::paint(p, u"checkmark"_s, box, toneColour(Tone::secondary));
+    else
+        symbols::paint(p, u"circle"_s, box, toneColour(Tone::accent, circleOpacity));
+
+    QFont title = m_look.taskFont;
+    title.setStrikeOut(entry.completed);
+    p.setPen(toneColour(Tone::secondary));
+    archiveText::drawWrapped(p, entry.text, title, QPointF(textX, top), textWidth);
+    int y = top + archiveText::wrappedHeight(entry.text, m_look.taskFont, textWidth);
+    p.setPen(toneColour(Tone::tertiary));
+    for (const QString& note : entry.notes) {
+        if (note.isEmpty())
+            continue;
+        y += lineSpacing;
+        archiveText::drawWrapped(p, note, m_look.noteFont, QPointF(textX, y), textWidth);
+        y += archiveText::wrappedHeight(note, m_look.noteFont, textWidth);
+    }
+}
+
+void ArchivePastView::resizeEvent(QResizeEvent*) {
+    place(width());
+}
+
+void ArchivePastView::mousePressEvent(QMouseEvent* event) {
+    // Not the window's background: a press here does not move the window.
+    event->accept();
+    m_pressed = event->button() == Qt::LeftButton;
+}
+
+void ArchivePastView::mouseDoubleClickEvent(QMouseEvent* event) {
+    mousePressEvent(event);
+}
+
+void ArchivePastView::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() != Qt::LeftButton || !std::exchange(m_pressed, false))
+        return;
+    // The selection changes on release: the click monitor compares it with what it was then.
+    if (const std::optional<TaskId> id = entryAt(event->position().toPoint())) {
+        archiveSelection::selectEntry(*m_context.sel, *m_context.store, *m_context.ui, *id,
+                                      event->modifiers());
+    } else if (QWidget* focused = QApplication::focusWidget()) {
+        focused->clearFocus();
+    }
+}
+
+void ArchivePastView::contextMenuEvent(QContextMenuEvent* event) {
+    const std::optional<TaskId> id = entryAt(event->pos());
+    if (!id) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    QMenu* menu = makeContextMenu(*id);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+QMenu* ArchivePastView::makeContextMenu(const TaskId& id) {
+    const QString deleteText = I18n::t(u"Delete"_s);
+    auto* menu = new QMenu(this);
+    menu->setObjectName(u"archivedRowMenu"_s);
+    auto* style = new MenuStyle(deleteText);
+    style->setParent(menu);
+    menu->setStyle(style);
+
+    SelectionModel* sel = m_context.sel;
+    Store* store = m_context.store;
+    QAction* back = menu->addAction(I18n::t(u"Bring back to today"_s));
+    back->setObjectName(u"bringBackAction"_s);
+    connect(back, &QAction::triggered, menu,
+            [sel, store, id] { archiveSelection::bringBack(*sel, *store, id); });
+    menu->addSeparator();
+    QAction* remove = menu->addAction(deleteText);
+    remove->setObjectName(u"deleteAction"_s);
+    connect(remove, &QAction::triggered, menu,
+            [sel, store, id] { archiveSelection::remove(*sel, *store, id); });
+    return menu;
+}
+
+} // namespace wendle
