@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSettings>
 #include <QSignalSpy>
@@ -82,6 +83,9 @@ struct Menus {
         QFAIL(qPrintable(u"no item "_s + title));
     }
     void press(const QKeySequence& key) const {
+        // Window shortcuts need the window active, which the first key event only starts.
+        delegate->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(delegate->window()));
         QTest::keySequence(delegate->window()->windowHandle(), key);
     }
 };
@@ -242,6 +246,43 @@ private Q_SLOTS:
         QGuiApplication::clipboard()->setText(u"milk\neggs\nbread"_s);
         m.press(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
         QCOMPARE(m.delegate->store().items().size(), before + 3);
+    }
+
+    void shouldOpenTheMenusFromF10() {
+        Menus m;
+        QVERIFY(!m.menus->menu()->isVisible());
+        m.press(QKeySequence(Qt::Key_F10));
+        QVERIFY(m.menus->menu()->isVisible());
+        m.menus->menu()->hide();
+        m.menus->menuButton()->click();
+        QVERIFY(m.menus->menu()->isVisible());
+        m.menus->menu()->hide();
+    }
+
+    void shouldUndoAndRedoOnceForEachKey() {
+        Menus m;
+        m.delegate->store().addLines(u"milk"_s, false);
+        const qsizetype added = m.delegate->store().items().size();
+        m.press(QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QCOMPARE(m.delegate->store().items().size(), added - 1);
+        QCOMPARE(m.delegate->store().redoCount(), 1);
+        m.press(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+        QCOMPARE(m.delegate->store().items().size(), added);
+        QCOMPARE(m.delegate->store().redoCount(), 0);
+    }
+
+    void shouldSendTheEditCommandsToTheFocusedField() {
+        Menus m;
+        auto* field = new QLineEdit(u"eggs"_s);
+        m.delegate->window()->setContent(field);
+        field->setFocus();
+        QMenu* edit = m.menus->topMenu(u"Edit"_s);
+        m.trigger(edit, u"Select All"_s);
+        m.trigger(edit, u"Cut"_s);
+        QCOMPARE(field->text(), QString());
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"eggs"_s);
+        m.trigger(edit, u"Paste"_s);
+        QCOMPARE(field->text(), u"eggs"_s);
     }
 
     void shouldCopyTheDayAsText() {
