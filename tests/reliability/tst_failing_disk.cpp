@@ -4,6 +4,7 @@
 // path saves once there is room, and the old day file is never truncated or replaced by part
 // of the new one.
 #include "app/app_delegate.h"
+#include "day_state.h"
 #include "platform/termination_signals.h"
 #include "support/store_fixture.h"
 
@@ -28,11 +29,6 @@ using namespace wendle;
 using namespace wendle::test;
 
 namespace {
-
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A day file of some size: a year of archive.
 DayFile yearOfArchive() {
@@ -64,18 +60,6 @@ QStringList temporaryFiles(const QString& folder) {
 bool holds(const Store& store, const QString& text) {
     return std::any_of(store.items().cbegin(), store.items().cend(),
                        [&](const TodoItem& item) { return item.text == text; });
-}
-
-// The day file as the store would write it now.
-QByteArray stateOf(const Store& store) {
-    DayFile file;
-    file.version = 1;
-    file.date = store.storedDate();
-    file.items = store.items();
-    file.archive = store.archive();
-    file.tomorrow = store.tomorrow();
-    file.scheduled = store.scheduled();
-    return encodeDayFile(file);
 }
 
 // The file size limit of this process: writes past it fail with EFBIG, as on a full disk.
@@ -185,7 +169,7 @@ void runFullDiskCycle(StoreFixture& f, Store& store, const std::function<bool()>
     f.time.advance(1000);
     store.addLines(u"Written once there is room"_s, false);
     QVERIFY(!store.lastSaveFailed());
-    QCOMPARE(bytesOf(f.dayFilePath()), stateOf(store));
+    QCOMPARE(bytesOf(f.dayFilePath()), encodedState(store));
     const QByteArray saved = bytesOf(f.dayFilePath());
 
     // The quit path's retry, once there is room again.
@@ -197,7 +181,7 @@ void runFullDiskCycle(StoreFixture& f, Store& store, const std::function<bool()>
     QCOMPARE(bytesOf(f.dayFilePath()), saved);
     QVERIFY(allow());
     QVERIFY(store.retryFailedSave());
-    QCOMPARE(bytesOf(f.dayFilePath()), stateOf(store));
+    QCOMPARE(bytesOf(f.dayFilePath()), encodedState(store));
     QCOMPARE(temporaryFiles(f.dataFolder()), QStringList());
 }
 
@@ -274,7 +258,7 @@ private Q_SLOTS:
         const QStringList kept = QDir(f.dataFolder()).entryList(unreadable);
         QCOMPARE(kept.size(), 1);
         QCOMPARE(bytesOf(f.dataFolder() + u'/' + kept.first()), broken);
-        QCOMPARE(bytesOf(f.dayFilePath()), stateOf(store));
+        QCOMPARE(bytesOf(f.dayFilePath()), encodedState(store));
     }
 
     // The session ends (SIGTERM) after a change that did not reach a full disk; by then there
