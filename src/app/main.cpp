@@ -1,5 +1,6 @@
 #include "app/app_delegate.h"
 #include "app/login_item.h"
+#include "app/main_window.h"
 #include "app/menus.h"
 #include "app/preferences.h"
 #include "language/i18n.h"
@@ -7,6 +8,7 @@
 #include "platform/scheduler.h"
 #include "platform/single_instance.h"
 #include "views/content_view.h"
+#include "views/shortcuts_panel.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -26,6 +28,15 @@ void preferX11OnWayland() {
     if (wayland && qEnvironmentVariableIsSet("DISPLAY") &&
         !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+// The quick-add key as the delegate registers it, for the shortcuts panel to show.
+QKeySequence quickAddKey(const QSettings& prefs) {
+    const QKeySequence key = QKeySequence::fromString(
+        preferences::readString(prefs, preferences::quickAddKey, {}), QKeySequence::PortableText);
+    if (key.isEmpty() || key[0].key() == Qt::Key_unknown)
+        return QKeySequence(u"Ctrl+Alt+T"_s, QKeySequence::PortableText);
+    return key;
 }
 
 } // namespace
@@ -79,5 +90,9 @@ int main(int argc, char* argv[]) {
     delegate.applicationDidFinishLaunching();
     AppMenus menus(delegate, std::make_unique<LoginItem>(QStringLiteral(WENDLE_DESKTOP_ID),
                                                          QCoreApplication::applicationFilePath()));
+    menus.setShortcutsPanelFactory([&delegate, &prefs]() -> QWidget* {
+        return new ShortcutsPanel(
+            delegate.ui(), [&prefs] { return quickAddKey(prefs); }, delegate.window());
+    });
     return app.exec();
 }
