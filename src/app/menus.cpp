@@ -136,7 +136,6 @@ public:
         setCursor(Qt::ArrowCursor);
         setFocusPolicy(Qt::NoFocus);
         setAutoRaise(true);
-        setAccessibleName(u"Menu"_s);
     }
     QSize sizeHint() const override { return {16, WindowControlButton::diameter}; }
 
@@ -187,7 +186,10 @@ QMenu* AppMenus::buildMenu() {
 
     QMenu* app = root->addMenu(u"Wendle"_s);
     item(app, localised("About Wendle"), [this] { showAbout(); });
-    item(app, localised("Check for Updates…"), [this] { checkForUpdates(); });
+    QAction* updates = item(app, localised("Check for Updates…"), [this] { checkForUpdates(); });
+    if (m_updater->feedUrl().isEmpty())
+        updates->setToolTip(localised("Updates come from the system's package manager."));
+    app->setToolTipsVisible(true);
     app->addSeparator();
     item(app, localised("Start at Login"), [this] { toggleLoginItem(); })->setCheckable(true);
     app->addSeparator();
@@ -279,8 +281,10 @@ void AppMenus::installMenus() {
         for (QAction* top : m_menu->actions())
             m_menuBar->addAction(top);
     }
-    if (m_button)
+    if (m_button) {
         m_button->setToolTip(localised("Menu"));
+        m_button->setAccessibleName(localised("Menu"));
+    }
     updateAppearanceMenu();
     updateStyleMenus();
     updateLanguageMenu();

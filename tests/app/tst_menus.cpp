@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -334,6 +335,15 @@ private Q_SLOTS:
         QVERIFY(credit);
         QCOMPARE(credit->text(), u"Your daily list."_s);
         QCOMPARE(credit->font().pixelSize(), 11);
+    }
+
+    void shouldLeaveUpdatesToThePackageManagerWithoutAFeed() {
+        Menus m;
+        QMenu* app = m.menus->topMenu(u"Wendle"_s);
+        m.trigger(app, u"Check for Updates…"_s);
+        const auto* answer = m.delegate->window()->findChild<QMessageBox*>(u"updateAnswer"_s);
+        QVERIFY(answer);
+        QCOMPARE(answer->text(), u"Updates come from the system's package manager."_s);
     }
 
     void shouldToggleStartAtLogin() {
