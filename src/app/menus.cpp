@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -270,6 +271,9 @@ QMenu* AppMenus::buildMenu() {
         feedback->setToolTip(localised("No feedback address is set in this build."));
     }
     help->setToolTipsVisible(true);
+    root->installEventFilter(this);
+    for (QMenu* menu : root->findChildren<QMenu*>())
+        menu->installEventFilter(this);
     return root;
 }
 
@@ -321,8 +325,9 @@ void AppMenus::addWindowShortcuts() {
         auto* action = new QAction(window);
         action->setShortcut(key);
         action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this, [command = std::move(command)] { command(); });
+        connect(action, &QAction::triggered, this, command);
         window->addAction(action);
+        m_keyEquivalents.append({key, std::move(command)});
     };
     shortcut(QKeySequence(Qt::Key_F10), [this] { openMenu(); });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_N), [this] { newTask(); });
@@ -336,7 +341,26 @@ void AppMenus::addWindowShortcuts() {
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_2), [this] { setWindowSize(regularSize); });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_3), [this] { setWindowSize(largeSize); });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Slash), [this] { showShortcuts(); });
-    // Ctrl+Q is the delegate's own quit action.
+    // Ctrl+Q is the delegate's own quit action; with the menus open it is matched here too.
+    m_keyEquivalents.append({QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { m_delegate.quit(); }});
+}
+
+bool AppMenus::eventFilter(QObject* watched, QEvent* event) {
+    // An open menu has the keyboard, so the key equivalents are matched here while it is.
+    if (event->type() != QEvent::KeyPress || !qobject_cast<QMenu*>(watched))
+        return QObject::eventFilter(watched, event);
+    const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+    for (const KeyEquivalent& equivalent : std::as_const(m_keyEquivalents)) {
+        if (equivalent.key != pressed)
+            continue;
+        while (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        // F10 closes the menus it opened.
+        if (pressed != QKeySequence(Qt::Key_F10))
+            equivalent.command();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void AppMenus::updateAppearanceMenu() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
 #include <QMenu>
 #include <QObject>
 #include <QPointer>
@@ -89,7 +91,15 @@ Q_SIGNALS:
     // New menus were installed (language change or reset).
     void menusRebuilt();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    struct KeyEquivalent {
+        QKeySequence key;
+        std::function<void()> command;
+    };
+
     void installMenus();
     void addWindowShortcuts();
     void editFocused(const char* slot);
@@ -101,6 +111,7 @@ private:
     QToolButton* m_button = nullptr;
     QMenuBar* m_menuBar = nullptr;
     PanelFactory m_shortcutsPanelFactory;
+    QList<KeyEquivalent> m_keyEquivalents;
     QPointer<QWidget> m_shortcutsPanel;
     QPointer<QWidget> m_about;
 };

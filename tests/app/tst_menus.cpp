@@ -260,6 +260,20 @@ private Q_SLOTS:
         m.menus->menu()->hide();
     }
 
+    void shouldTakeTheWindowKeysWhileTheMenusAreOpen() {
+        Menus m;
+        m.press(QKeySequence(Qt::Key_F10));
+        QMenu* root = m.menus->menu();
+        QVERIFY(root->isVisible());
+        QTest::keySequence(root->windowHandle(), QKeySequence(Qt::CTRL | Qt::Key_3));
+        QCOMPARE(m.delegate->window()->targetFrame().size(), QSize(400, 600));
+        QVERIFY(!root->isVisible());
+        m.press(QKeySequence(Qt::Key_F10));
+        QVERIFY(root->isVisible());
+        QTest::keySequence(root->windowHandle(), QKeySequence(Qt::Key_F10));
+        QVERIFY(!root->isVisible());
+    }
+
     void shouldUndoAndRedoOnceForEachKey() {
         Menus m;
         m.delegate->store().addLines(u"milk"_s, false);
