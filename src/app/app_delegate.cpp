@@ -1,5 +1,6 @@
 #include "app/app_delegate.h"
 
+#include "app/caret_blink.h"
 #include "app/key_monitor.h"
 #include "app/main_window.h"
 #include "app/open_task_count.h"
@@ -81,6 +82,7 @@ void AppDelegate::applicationDidFinishLaunching() {
         submitTestArrival(*m_notifications, testArrival.toString());
 
     fillWindow();
+    new CaretBlink(*m_services.scheduler, this);
     installKeyMonitors(*this, *m_services.scheduler);
 
     connect(m_ui.get(), &UIState::compactChanged, this, &AppDelegate::applyCompact,
