@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <QSet>
 #include <QVariantMap>
 
 #include <algorithm>
@@ -141,8 +142,10 @@ void DesktopNotificationCenter::submit(const NotificationRequest& request) {
 }
 
 void DesktopNotificationCenter::withdraw(const QStringList& identifiers) {
-    const auto removed = m_pending.removeIf(
-        [&](const Pending& p) { return identifiers.contains(p.request.identifier); });
+    // A set: withdrawing every one of many pending requests stays linear.
+    const QSet<QString> gone(identifiers.cbegin(), identifiers.cend());
+    const auto removed =
+        m_pending.removeIf([&](const Pending& p) { return gone.contains(p.request.identifier); });
     if (removed == 0)
         return;
     save();
@@ -265,8 +268,9 @@ void DesktopNotificationCenter::load() {
                 c.value(QStringLiteral("hour")).toInt(),  0};
         } else if (object.contains(QStringLiteral("interval"))) {
             const QJsonObject i = object.value(QStringLiteral("interval")).toObject();
-            request.trigger = NotificationTrigger::interval(
-                qint64(i.value(QStringLiteral("seconds")).toDouble()));
+            // A number out of the integer range reads as 0; a plain cast would be undefined.
+            request.trigger =
+                NotificationTrigger::interval(i.value(QStringLiteral("seconds")).toInteger());
             pending.intervalDue =
                 QDateTime::fromString(i.value(QStringLiteral("due")).toString(), Qt::ISODateWithMs);
             if (!pending.intervalDue.isValid())
