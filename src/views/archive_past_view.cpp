@@ -53,9 +53,13 @@ ArchivePastView::ArchivePastView(const ViewContext& context, QWidget* parent)
 
 void ArchivePastView::setDays(const QList<archiveDays::PastDay>& days, const QDateTime& now,
                               const Look& look) {
-    if (look != m_look) {
+    if (look != m_look || !m_measured) {
         m_look = look;
-        m_heightWidth = -1;
+        m_heights.clear();
+        m_taskText = ArchiveText(look.taskFont);
+        m_noteText = ArchiveText(look.noteFont);
+        m_headerText = ArchiveText(look.headerFont);
+        m_measured = true;
     }
     m_days = days;
     m_labels.clear();
@@ -68,19 +72,27 @@ void ArchivePastView::setDays(const QList<archiveDays::PastDay>& days, const QDa
 }
 
 int ArchivePastView::entryHeight(const ArchivedItem& entry, int textWidth) const {
-    if (textWidth != m_heightWidth) {
-        m_heightOf.clear();
-        m_heightWidth = textWidth;
+    if (m_heights.isEmpty() || m_heights.first().width != textWidth) {
+        const auto known = std::find_if(m_heights.begin(), m_heights.end(),
+                                        [&](const Heights& h) { return h.width == textWidth; });
+        if (known != m_heights.end()) {
+            m_heights.move(known - m_heights.begin(), 0);
+        } else {
+            m_heights.prepend({textWidth, {}});
+            if (m_heights.size() > 3)
+                m_heights.removeLast();
+        }
     }
-    if (const auto it = m_heightOf.constFind(entry.id); it != m_heightOf.cend())
+    QHash<TaskId, int>& heights = m_heights.first().of;
+    if (const auto it = heights.constFind(entry.id); it != heights.cend())
         return *it;
-    int height = padding + archiveText::wrappedHeight(entry.text, m_look.taskFont, textWidth);
+    int height = padding + m_taskText.height(entry.text, textWidth);
     for (const QString& note : entry.notes) {
         if (!note.isEmpty())
-            height += lineSpacing + archiveText::wrappedHeight(note, m_look.noteFont, textWidth);
+            height += lineSpacing + m_noteText.height(note, textWidth);
     }
     height += padding;
-    m_heightOf.insert(entry.id, height);
+    heights.insert(entry.id, height);
     return height;
 }
 
@@ -96,7 +108,7 @@ void ArchivePastView::place(int width) const {
     for (int d = 0; d < m_days.size(); ++d) {
         if (d > 0)
             y += daySpacing;
-        const int header = archiveText::wrappedHeight(m_labels[d], m_look.headerFont, columnWidth);
+        const int header = m_headerText.height(m_labels[d], columnWidth);
         m_placed.append({y, header, d, -1});
         y += header + headerBelow;
         const QList<ArchivedItem>& entries = m_days[d].entries;
@@ -169,8 +181,7 @@ void ArchivePastView::paintEvent(QPaintEvent* event) {
     for (auto it = first; it != m_placed.cend() && it->top <= exposed.bottom(); ++it) {
         if (it->entry < 0) {
             p.setPen(toneColour(Tone::secondary));
-            archiveText::drawWrapped(p, m_labels[it->day], m_look.headerFont,
-                                     QPointF(reach, it->top), columnWidth);
+            m_headerText.draw(p, m_labels[it->day], QPointF(reach, it->top), columnWidth);
             continue;
         }
         const ArchivedItem& entry = m_days[it->day].entries[it->entry];
@@ -188,7 +199,7 @@ void ArchivePastView::paintEntry(QPainter& p, const ArchivedItem& entry, const Q
     const int textX = reach + textIndent;
     const int textWidth = qMax(1, rect.width() - 2 * reach - textIndent);
     const int top = rect.top() + padding;
-    const int baseline = top + archiveText::firstBaseline(m_look.taskFont);
+    const int baseline = top + m_taskText.firstBaseline();
 
     const QRectF box =
         symbols::boxOnBaseline(reach + (markBox - markSize) / 2.0, baseline, markSize);
@@ -200,15 +211,15 @@ void ArchivePastView::paintEntry(QPainter& p, const ArchivedItem& entry, const Q
     QFont title = m_look.taskFont;
     title.setStrikeOut(entry.completed);
     p.setPen(toneColour(Tone::secondary));
-    archiveText::drawWrapped(p, entry.text, title, QPointF(textX, top), textWidth);
-    int y = top + archiveText::wrappedHeight(entry.text, m_look.taskFont, textWidth);
+    m_taskText.draw(p, entry.text, QPointF(textX, top), textWidth, title);
+    int y = top + m_taskText.height(entry.text, textWidth);
     p.setPen(toneColour(Tone::tertiary));
     for (const QString& note : entry.notes) {
         if (note.isEmpty())
             continue;
         y += lineSpacing;
-        archiveText::drawWrapped(p, note, m_look.noteFont, QPointF(textX, y), textWidth);
-        y += archiveText::wrappedHeight(note, m_look.noteFont, textWidth);
+        m_noteText.draw(p, note, QPointF(textX, y), textWidth);
+        y += m_noteText.height(note, textWidth);
     }
 }
 

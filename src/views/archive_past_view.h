@@ -1,6 +1,7 @@
 #pragma once
 
 #include "views/archive_days.h"
+#include "views/archive_text.h"
 #include "views/view_context.h"
 
 #include <QFont>
@@ -77,9 +78,18 @@ private:
     mutable int m_placedWidth = -1;
     mutable int m_height = 0;
     mutable QList<Placed> m_placed;
-    mutable QHash<TaskId, int> m_rowOf;    // index into m_placed
-    mutable QHash<TaskId, int> m_heightOf; // entry heights at m_heightWidth
-    mutable int m_heightWidth = -1;
+    mutable QHash<TaskId, int> m_rowOf; // index into m_placed
+    // Entry heights at the last few text widths: the scroll view tries the width with and
+    // without its scroll bar in turn.
+    struct Heights {
+        int width = 0;
+        QHash<TaskId, int> of;
+    };
+    mutable QList<Heights> m_heights; // the most recent width first
+    ArchiveText m_taskText;
+    ArchiveText m_noteText;
+    ArchiveText m_headerText;
+    bool m_measured = false;
 };
 
 } // namespace wendle

@@ -6,11 +6,13 @@
 
 #include <cmath>
 
-namespace wendle::archiveText {
+namespace wendle {
 
 namespace {
 
-// Lays the text out in layout and returns its height.
+// Room kept beside text measured by its characters, for kerning the sum does not know.
+constexpr qreal measureSlack = 4;
+
 qreal layOut(QTextLayout& layout, int width) {
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -30,23 +32,49 @@ qreal layOut(QTextLayout& layout, int width) {
     return y;
 }
 
-} // namespace
-
-int wrappedHeight(const QString& text, const QFont& font, int width) {
+int laidOutHeight(const QString& text, const QFont& font, int width) {
     QTextLayout layout(text, font);
     const qreal y = layOut(layout, width);
     return int(std::ceil(qMax(y, QFontMetricsF(font).height())));
 }
 
-void drawWrapped(QPainter& painter, const QString& text, const QFont& font, QPointF topLeft,
-                 int width) {
+} // namespace
+
+ArchiveText::ArchiveText(const QFont& font)
+    : m_font(font) {
+    const QFontMetricsF metrics(font);
+    for (char16_t c = 0x20; c < tableEnd; ++c)
+        m_advances[c] = float(metrics.horizontalAdvance(QChar(c)));
+    m_lineHeight = laidOutHeight(QStringLiteral("X"), font, 1000);
+    m_baseline = int(std::lround(metrics.ascent()));
+}
+
+bool ArchiveText::fitsOnOneLine(const QString& text, int width) const {
+    qreal sum = 0;
+    for (QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() >= tableEnd)
+            return false;
+        sum += m_advances[c.unicode()];
+    }
+    return sum + measureSlack <= width;
+}
+
+int ArchiveText::height(const QString& text, int width) const {
+    if (fitsOnOneLine(text, width))
+        return m_lineHeight;
+    return laidOutHeight(text, m_font, width);
+}
+
+void ArchiveText::draw(QPainter& painter, const QString& text, QPointF topLeft, int width,
+                       const QFont& font) const {
+    if (fitsOnOneLine(text, width)) {
+        painter.setFont(font);
+        painter.drawText(QPointF(topLeft.x(), topLeft.y() + m_baseline), text);
+        return;
+    }
     QTextLayout layout(text, font);
     layOut(layout, width);
     layout.draw(&painter, topLeft);
 }
 
-int firstBaseline(const QFont& font) {
-    return int(std::lround(QFontMetricsF(font).ascent()));
-}
-
-} // namespace wendle::archiveText
+} // namespace wendle

@@ -4,15 +4,39 @@
 #include <QPointF>
 #include <QString>
 
+#include <array>
+
 class QPainter;
 
-namespace wendle::archiveText {
+namespace wendle {
 
-// Text of the archive's past days, drawn straight onto the list: it wraps at word boundaries
-// (or anywhere, for a word longer than the line) and its height is never cut, as TextBlock.
-int wrappedHeight(const QString& text, const QFont& font, int width);
-void drawWrapped(QPainter& painter, const QString& text, const QFont& font, QPointF topLeft,
-                 int width);
-int firstBaseline(const QFont& font);
+// Measures and draws the text of the archive's past days in one font: it wraps at word
+// boundaries (or anywhere, for a word longer than the line) and its height is never cut, as
+// TextBlock. Years of archive are too many entries to lay out one by one, so a text in the
+// font's own script that clearly fits is measured from the advances of its characters and drawn
+// on one line; everything else is laid out.
+class ArchiveText {
+public:
+    explicit ArchiveText(const QFont& font = {});
 
-} // namespace wendle::archiveText
+    const QFont& font() const { return m_font; }
+    int height(const QString& text, int width) const;
+    // In font, which may differ from the measured one in decoration only (a strike-through).
+    void draw(QPainter& painter, const QString& text, QPointF topLeft, int width,
+              const QFont& font) const;
+    void draw(QPainter& painter, const QString& text, QPointF topLeft, int width) const {
+        draw(painter, text, topLeft, width, m_font);
+    }
+    int firstBaseline() const { return m_baseline; }
+
+private:
+    bool fitsOnOneLine(const QString& text, int width) const;
+
+    static constexpr char16_t tableEnd = 0x250; // Latin, Latin-1 and Latin Extended
+    QFont m_font;
+    std::array<float, tableEnd> m_advances{};
+    int m_lineHeight = 0;
+    int m_baseline = 0;
+};
+
+} // namespace wendle

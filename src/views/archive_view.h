@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QScrollArea;
+class QScrollBar;
 class QVariantAnimation;
 
 namespace wendle {
@@ -36,9 +37,11 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void connectState();
+    void connectIndicator();
     void appear();
     void refresh();
     void stageTour();
@@ -50,6 +53,7 @@ private:
     ScheduledEditing* m_editing;
     QScrollArea* m_scroll;
     ArchiveTimeline* m_timeline;
+    QScrollBar* m_indicator;
     QPointer<QVariantAnimation> m_animation;
 };
 

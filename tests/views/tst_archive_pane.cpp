@@ -1,5 +1,6 @@
 #include "archive_fixture.h"
 #include "language/calendar.h"
+#include "views/archive_scroll_watch.h"
 #include "views/archive_today_rule.h"
 #include "views/header_view.h"
 #include "views/text_block.h"
@@ -45,6 +46,7 @@ private Q_SLOTS:
     void shouldTourTheTimelineForTheScrollShot();
     void shouldTellFutureFromPastAtTheBoundary_data();
     void shouldTellFutureFromPastAtTheBoundary();
+    void shouldReportTheDistanceBelowTheTopOfTheView();
 };
 
 void ArchivePaneTest::shouldGroupFutureDaysFarthestFirstAboveTheRule() {
@@ -260,6 +262,39 @@ void ArchivePaneTest::shouldTellFutureFromPastAtTheBoundary() {
     // THEN
     QCOMPARE(a.f.ui->archiveViewingFuture(), future);
     QCOMPARE(a.f.view->header()->title()->text(), title);
+}
+
+void ArchivePaneTest::shouldReportTheDistanceBelowTheTopOfTheView() {
+    // GIVEN a watcher 100 px down a column in a scroll view, and one in no scroll view
+    QScrollArea area;
+    area.resize(200, 200);
+    auto* column = new QWidget;
+    column->setFixedSize(180, 1000);
+    auto* row = new QWidget(column);
+    row->setGeometry(0, 100, 180, 10);
+    auto* watcher = new ScrollWatchView(row);
+    QList<qreal> reports;
+    watcher->onScroll = [&](qreal d) { reports.append(d); };
+    area.setWidget(column);
+    QWidget loose;
+    auto* outside = new ScrollWatchView(&loose);
+    int outsideReports = 0;
+    outside->onScroll = [&](qreal) { ++outsideReports; };
+    // WHEN shown, THEN one report on the next turn
+    area.show();
+    loose.show();
+    QApplication::processEvents();
+    QCOMPARE(reports.value(reports.size() - 1, -1), 100.0);
+    // and the distance drops by what the content scrolls
+    area.verticalScrollBar()->setValue(30);
+    QCOMPARE(reports.last(), 70.0);
+    area.verticalScrollBar()->setValue(130);
+    QCOMPARE(reports.last(), -30.0);
+    // and it follows its row when the row moves
+    row->move(0, 200);
+    QCOMPARE(reports.last(), 70.0);
+    QCOMPARE(outsideReports, 0);
+    QVERIFY(!outside->distance());
 }
 
 QTEST_MAIN(ArchivePaneTest)
