@@ -6,8 +6,8 @@
 #include "views/archive_scroll_watch.h"
 #include "views/archive_timeline.h"
 #include "views/archive_today_rule.h"
+#include "views/overlay_scroller.h"
 #include "views/scheduled_editing.h"
-#include "views/view_colours.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -34,25 +34,6 @@ QEasingCurve easeInOut() {
     return curve;
 }
 
-// A thin indicator rather than a bar with arrows: the column reads as one sheet.
-constexpr int indicatorWidth = 9;
-
-QString scrollIndicatorStyle() {
-    const QColor handle = toneColour(Tone::label, 0.22);
-    return QStringLiteral("QScrollBar:vertical { background: transparent; margin: 0; }"
-                          "QScrollBar::handle:vertical { background: rgba(%1, %2, %3, %4);"
-                          " border-radius: 2px;"
-                          " min-height: 24px; margin: 2px 3px 2px 2px; }"
-                          "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical"
-                          " { height: 0; border: none; }"
-                          "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical"
-                          " { background: transparent; }")
-        .arg(handle.red())
-        .arg(handle.green())
-        .arg(handle.blue())
-        .arg(handle.alpha());
-}
-
 QString shotPreference(const QSettings* prefs) {
     if (!prefs)
         return {};
@@ -68,13 +49,13 @@ ArchiveView::ArchiveView(const ViewContext& context, QWidget* parent)
     , m_editing(new ScheduledEditing(*context.store, this))
     , m_scroll(new QScrollArea(this))
     , m_timeline(new ArchiveTimeline(context, *m_editing))
-    , m_indicator(new QScrollBar(Qt::Vertical, this)) {
+    , m_scroller(new OverlayScroller(m_scroll->verticalScrollBar(), m_scroll)) {
     setObjectName(u"archiveView"_s);
     m_scroll->setObjectName(u"archiveScroll"_s);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The indicator floats over the column, so that the column keeps one width: measuring a
-    // year of archive at a second width, with and without a scroll bar, costs a visible pause.
+    // The handle floats over the column, so that the column keeps one width: measuring a year
+    // of archive at a second width, with and without a scroll bar, costs a visible pause.
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setWidgetResizable(true);
     m_scroll->setWidget(m_timeline);
@@ -87,28 +68,13 @@ ArchiveView::ArchiveView(const ViewContext& context, QWidget* parent)
     layout->addWidget(m_scroll);
 
     m_timeline->rule()->watcher()->onScroll = [this](qreal d) { boundaryMoved(d); };
-    connectIndicator();
+    m_scroller->setObjectName(u"archiveScroller"_s);
     connectState();
-}
-
-void ArchiveView::connectIndicator() {
-    m_indicator->setObjectName(u"archiveScrollIndicator"_s);
-    m_indicator->setFocusPolicy(Qt::NoFocus);
-    m_indicator->hide();
-    QScrollBar* bar = m_scroll->verticalScrollBar();
-    connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int minimum, int maximum) {
-        m_indicator->setRange(minimum, maximum);
-        m_indicator->setPageStep(bar->pageStep());
-        m_indicator->setVisible(maximum > minimum);
-        m_indicator->raise();
-    });
-    connect(bar, &QScrollBar::valueChanged, m_indicator, &QScrollBar::setValue);
-    connect(m_indicator, &QScrollBar::valueChanged, bar, &QScrollBar::setValue);
 }
 
 void ArchiveView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    m_indicator->setGeometry(width() - indicatorWidth, 0, indicatorWidth, height());
+    m_scroller->follow(m_scroll->rect());
 }
 
 ArchiveView::~ArchiveView() {
@@ -160,7 +126,6 @@ void ArchiveView::after(int ms, std::function<void()> work) {
 
 void ArchiveView::appear() {
     m_editing->reset();
-    m_indicator->setStyleSheet(scrollIndicatorStyle());
     settleLayout();
     m_timeline->refresh();
     if (m_animation)

@@ -6,12 +6,12 @@
 #include <QWidget>
 
 class QScrollArea;
-class QScrollBar;
 class QVariantAnimation;
 
 namespace wendle {
 
 class ArchiveTimeline;
+class OverlayScroller;
 class ScheduledEditing;
 
 // The archive pane: the time line of future and past days in a scroll view. Shown, it starts
@@ -41,7 +41,6 @@ protected:
 
 private:
     void connectState();
-    void connectIndicator();
     void appear();
     void refresh();
     void stageTour();
@@ -53,7 +52,7 @@ private:
     ScheduledEditing* m_editing;
     QScrollArea* m_scroll;
     ArchiveTimeline* m_timeline;
-    QScrollBar* m_indicator;
+    OverlayScroller* m_scroller;
     QPointer<QVariantAnimation> m_animation;
 };
 
