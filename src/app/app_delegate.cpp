@@ -114,6 +114,7 @@ void AppDelegate::openWindowShell() {
 
     const QVariant frame = prefs().value(preferences::windowFrame);
     const bool restored = frame.metaType() == QMetaType::fromType<QByteArray>() &&
+                          frames::isWholeSavedGeometry(frame.toByteArray()) &&
                           m_window->restoreGeometry(frame.toByteArray());
     if (restored)
         m_savedFrame = frame.toByteArray();

@@ -1,5 +1,7 @@
 #include "app/window_frames.h"
 
+#include <QDataStream>
+
 #include <algorithm>
 
 namespace wendle::frames {
@@ -12,6 +14,23 @@ QRect expanded(const QRect& frame, int expandedHeight) {
     const int height =
         expandedHeight <= minimumExpandedHeight ? minimumExpandedHeight : expandedHeight;
     return {frame.x(), frame.y(), frame.width(), height};
+}
+
+// The layout of QWidget::saveGeometry up to the rectangles it restores from.
+bool isWholeSavedGeometry(const QByteArray& saved) {
+    QDataStream stream(saved);
+    stream.setVersion(QDataStream::Qt_4_0);
+    quint32 magic = 0;
+    quint16 major = 0;
+    quint16 minor = 0;
+    QRect frame;
+    QRect normal;
+    qint32 screen = 0;
+    quint8 maximized = 0;
+    quint8 fullScreen = 0;
+    stream >> magic >> major >> minor >> frame >> normal >> screen >> maximized >> fullScreen;
+    return stream.status() == QDataStream::Ok && magic == 0x1D9D0CB && frame.isValid() &&
+           normal.isValid();
 }
 
 QRect resized(const QRect& frame, const QSize& size) {

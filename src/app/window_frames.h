@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QRect>
 
 namespace wendle::frames {
@@ -18,6 +19,10 @@ QRect expanded(const QRect& frame, int expandedHeight);
 
 // The frame at a new size.
 QRect resized(const QRect& frame, const QSize& size);
+
+// Whether a saved geometry holds its frame and normal rectangles whole. Qt restores one that
+// is cut off as empty rectangles, so a damaged preference would shrink the window.
+bool isWholeSavedGeometry(const QByteArray& saved);
 
 // Fits frame into visible: no larger than it, the left edge winning over the right one and
 // the top edge over the bottom one. An empty visible area leaves frame as it is.
