@@ -53,6 +53,9 @@ ArchiveView::ArchiveView(const ViewContext& context, QWidget* parent)
     setObjectName(u"archiveView"_s);
     m_scroll->setObjectName(u"archiveScroll"_s);
     m_scroll->setFrameShape(QFrame::NoFrame);
+    // A click in the pane does not take the focus from an open field: the pane decides which
+    // clicks end an edit (on empty space and on archived entries, not on another title).
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The handle floats over the column, so that the column keeps one width: measuring a year
     // of archive at a second width, with and without a scroll bar, costs a visible pause.

@@ -209,6 +209,11 @@ void ScheduledRow::mousePressEvent(QMouseEvent* event) {
     event->accept();
 }
 
+void ScheduledRow::mouseReleaseEvent(QMouseEvent* event) {
+    // Nor the pane's empty space: a click here leaves an open field open.
+    event->accept();
+}
+
 void ScheduledRow::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         QWidget::mouseDoubleClickEvent(event);

@@ -206,6 +206,10 @@ void ArchiveEditingTest::shouldOpenAnotherFieldWithoutSavingTheFirst() {
     ArchiveFixture a;
     a.open({}, {first, second});
     retype(openByDoubleClick(a, first, title), u"Changed"_s);
+    // a single click on another task leaves it open
+    QTest::mouseClick(a.row(second)->titleText(), Qt::LeftButton);
+    QCOMPARE(openField(a.editing(), first.id), title);
+    QVERIFY(a.row(first)->titleField()->hasFocus());
     // WHEN another title is double-clicked
     ScheduledField* field = openByDoubleClick(a, second, title);
     // THEN
