@@ -14,6 +14,7 @@
 #include <QIcon>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 using namespace wendle;
@@ -64,8 +65,6 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(u"Wendle"_s);
     QApplication::setApplicationVersion(QStringLiteral(WENDLE_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(WENDLE_DESKTOP_ID));
-    QApplication::setWindowIcon(QIcon(u":/icons/" WENDLE_DESKTOP_ID ".svg"_s));
-    instance.listen();
 
     SystemClock clock;
     QtScheduler scheduler;
@@ -83,11 +82,17 @@ int main(int argc, char* argv[]) {
         return view;
     });
     // Every later launch asks for quick add, the desktop entry's New Task action included.
+    // Listening starts once the window is up; a launch in between retries until it is heard.
     QObject::connect(&instance, &SingleInstance::activationRequested, &delegate,
                      &AppDelegate::activate);
     QObject::connect(&instance, &SingleInstance::newTaskRequested, &delegate,
                      &AppDelegate::activate);
+    instance.listen();
     delegate.applicationDidFinishLaunching();
+    // Drawing the icon from its SVG at every size costs milliseconds the first frame can use.
+    QTimer::singleShot(0, &app, [] {
+        QApplication::setWindowIcon(QIcon(u":/icons/" WENDLE_DESKTOP_ID ".svg"_s));
+    });
     AppMenus menus(delegate, std::make_unique<LoginItem>(QStringLiteral(WENDLE_DESKTOP_ID),
                                                          QCoreApplication::applicationFilePath()));
     menus.setShortcutsPanelFactory([&delegate, &prefs]() -> QWidget* {
