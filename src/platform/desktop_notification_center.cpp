@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -127,16 +128,29 @@ QList<NotificationRequest> DesktopNotificationCenter::pendingRequests() const {
 }
 
 void DesktopNotificationCenter::submit(const NotificationRequest& request) {
-    Pending pending{request, {}};
-    if (request.trigger.kind == NotificationTrigger::Kind::interval)
-        pending.intervalDue = m_clock->now().toUTC().addSecs(request.trigger.seconds);
-    const auto same = std::find_if(m_pending.begin(), m_pending.end(), [&](const Pending& p) {
-        return p.request.identifier == request.identifier;
-    });
-    if (same != m_pending.end())
-        *same = std::move(pending);
-    else
-        m_pending.append(std::move(pending));
+    submitAll({request});
+}
+
+void DesktopNotificationCenter::submitAll(const QList<NotificationRequest>& requests) {
+    if (requests.isEmpty())
+        return;
+    QHash<QString, qsizetype> indexOf;
+    indexOf.reserve(m_pending.size());
+    for (qsizetype i = 0; i < m_pending.size(); ++i)
+        indexOf.insert(m_pending[i].request.identifier, i);
+    const QDateTime now = m_clock->now().toUTC();
+    for (const NotificationRequest& request : requests) {
+        Pending pending{request, {}};
+        if (request.trigger.kind == NotificationTrigger::Kind::interval)
+            pending.intervalDue = now.addSecs(request.trigger.seconds);
+        const auto same = indexOf.constFind(request.identifier);
+        if (same != indexOf.cend()) {
+            m_pending[*same] = std::move(pending);
+        } else {
+            indexOf.insert(request.identifier, m_pending.size());
+            m_pending.append(std::move(pending));
+        }
+    }
     save();
     arm();
 }

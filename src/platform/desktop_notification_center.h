@@ -30,6 +30,8 @@ public:
     void requestPermission(std::function<void(bool granted)> answer) override;
     QList<NotificationRequest> pendingRequests() const override;
     void submit(const NotificationRequest& request) override;
+    // One write of the file for all of them.
+    void submitAll(const QList<NotificationRequest>& requests) override;
     void withdraw(const QStringList& identifiers) override;
 
     // Shows what is due, drops what belongs to an earlier day and arms the timer again. The

@@ -68,6 +68,11 @@ public:
     virtual QList<NotificationRequest> pendingRequests() const = 0;
     // A request whose identifier is already pending replaces it.
     virtual void submit(const NotificationRequest& request) = 0;
+    // The same as submitting each in turn; a centre may store them all in one go.
+    virtual void submitAll(const QList<NotificationRequest>& requests) {
+        for (const NotificationRequest& request : requests)
+            submit(request);
+    }
     virtual void withdraw(const QStringList& identifiers) = 0;
 };
 

@@ -77,13 +77,17 @@ void Store::pushArrivalRequests(const ScheduledList& upcoming) {
         center.withdraw(stale);
 
     const QString body = arrivalBody();
+    QList<NotificationRequest> requests;
     for (const ScheduledItem& entry : upcoming) {
         const auto date = calendar::dateFromDayKey(entry.date);
         if (!date)
             continue;
-        center.submit({arrivalIdentifier(entry), entry.item.text, body, true,
-                       NotificationTrigger::calendarDay(*date, arrivalHour)});
+        requests.append({arrivalIdentifier(entry), entry.item.text, body, true,
+                         NotificationTrigger::calendarDay(*date, arrivalHour)});
     }
+    // In one go: a paste of many dated lines would otherwise rewrite the centre's file once
+    // for every one of them.
+    center.submitAll(requests);
 }
 
 } // namespace wendle
