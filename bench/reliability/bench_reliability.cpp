@@ -126,11 +126,19 @@ public:
     std::optional<QStringList> listDirectory(const QString&) override { return QStringList(); }
 };
 
+// A paste of range(0) lines; with range(1), every line is for a later day and the centre
+// keeps an arrival request for each.
 void BM_PasteLines(benchmark::State& state) {
+    const bool dated = state.range(1) != 0;
     QStringList lines;
-    for (qsizetype i = 0; i < state.range(0); ++i)
-        lines.append(i % 10 == 9 ? u"    a note"_s : u"Task number %1 !"_s.arg(i));
+    for (qsizetype i = 0; i < state.range(0); ++i) {
+        if (dated)
+            lines.append(u"Task number %1 >%2/7"_s.arg(i).arg(1 + i % 28));
+        else
+            lines.append(i % 10 == 9 ? u"    a note"_s : u"Task number %1 !"_s.arg(i));
+    }
     const QString text = lines.join(u'\n');
+    QTemporaryDir root;
     StoreServices services;
     services.dataRoot = u"/nonexistent"_s;
     services.clock = &fixedClock;
@@ -138,6 +146,10 @@ void BM_PasteLines(benchmark::State& state) {
     services.disk = std::make_shared<NoDisk>();
     for (auto _ : state) {
         state.PauseTiming();
+        QFile::remove(root.filePath(u"notifications.json"_s));
+        DesktopNotificationCenter centre(root.path(), &fixedClock, &noScheduler,
+                                         QDBusConnection(u"wendle-no-bus"_s));
+        services.notifications = &centre;
         Store store(services);
         state.ResumeTiming();
         store.addLines(text, false);
@@ -207,10 +219,12 @@ BENCHMARK(BM_NotificationStartWaiting)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 BENCHMARK(BM_PasteLines)
-    ->Arg(12500)
-    ->Arg(25000)
-    ->Arg(50000)
-    ->Arg(100000)
+    ->ArgsProduct({{12500, 25000, 50000, 100000}, {0}})
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+BENCHMARK(BM_PasteLines)
+    ->Name("BM_PasteDatedLines")
+    ->ArgsProduct({{12500, 25000, 50000, 100000}, {1}})
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
