@@ -57,6 +57,8 @@ WindowControls::WindowControls(QWidget* window)
     m_layout = new QHBoxLayout(this);
     m_layout->setContentsMargins(leadingInset, topInset, 0, 0);
     m_layout->setSpacing(spacing);
+    // The group is always as large as its controls, also when one is added or shown later.
+    m_layout->setSizeConstraint(QLayout::SetFixedSize);
     m_close = new WindowControlButton(WindowControlButton::Kind::close, this);
     m_close->setObjectName(u"closeButton"_s);
     m_minimise = new WindowControlButton(WindowControlButton::Kind::minimise, this);
@@ -68,12 +70,11 @@ WindowControls::WindowControls(QWidget* window)
     connect(m_close, &QAbstractButton::clicked, window, &QWidget::close);
     connect(m_minimise, &QAbstractButton::clicked, window, &QWidget::showMinimized);
     setAttribute(Qt::WA_Hover);
-    adjustSize();
 }
 
 void WindowControls::addControl(QWidget* control) {
     m_layout->addWidget(control);
-    adjustSize();
+    control->show();
 }
 
 bool WindowControls::event(QEvent* event) {

@@ -78,6 +78,15 @@ private Q_SLOTS:
         QTEST(int(WindowGrips::edgesAt(point, QSize(300, 400))), "edges");
     }
 
+    void shouldMakeRoomForAControlAddedLater() {
+        auto* extra = new QWidget;
+        extra->setFixedSize(12, 12);
+        window->controls()->addControl(extra);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(extra->mapTo(window, QPoint()), QPoint(46, 11));
+        QCOMPARE(extra->size(), QSize(12, 12));
+    }
+
     void shouldHideFromTheCloseControl() {
         auto* close = window->findChild<QAbstractButton*>(u"closeButton"_s);
         QVERIFY(close);
