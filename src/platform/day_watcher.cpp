@@ -12,6 +12,23 @@
 
 namespace wendle {
 
+namespace {
+
+// The first moment of a day. Where the clock goes back at midnight (America/Havana), 00:00
+// comes twice and QDate::startOfDay() may name the second one, an hour after the day began.
+QDateTime firstMomentOf(QDate day) {
+    QDateTime first = day.startOfDay();
+    for (int minute = 0; minute < 3 * 60; ++minute) {
+        const QDateTime earlier = first.addSecs(-60);
+        if (earlier.date() != day)
+            break;
+        first = earlier;
+    }
+    return first;
+}
+
+} // namespace
+
 DayWatcher::DayWatcher(Clock& clock, Scheduler& scheduler, QObject* parent)
     : QObject(parent)
     , m_clock(clock)
@@ -39,7 +56,7 @@ void DayWatcher::arm() {
     delete m_armed;
     m_armed = new QObject(this);
     const QDateTime now = m_clock.now().toLocalTime();
-    m_nextMidnight = now.date().addDays(1).startOfDay();
+    m_nextMidnight = firstMomentOf(now.date().addDays(1));
     // A timer that fires a little early finds the same day and is armed again for the rest.
     const qint64 wait = std::clamp<qint64>(now.msecsTo(m_nextMidnight), 1, 26LL * 3600 * 1000);
     m_scheduler.after(int(wait), m_armed, [this] { recheck(); });
