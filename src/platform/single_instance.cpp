@@ -1,11 +1,14 @@
 #include "platform/single_instance.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -16,10 +19,22 @@ namespace wendle {
 
 namespace {
 constexpr int connectTimeoutMs = 1000;
-constexpr int connectAttempts = 5;
+// The running instance listens once its window is up, which can take seconds with years of
+// archive on a slow machine; a later launch waits for it as long as it holds the lock.
+constexpr int handOverPatienceMs = 15000;
 constexpr int retryPauseMs = 100;
 const QByteArray activateCommand = "activate ";
 const QByteArray newTaskCommand = "new-task ";
+
+// Whether some process holds the instance lock.
+bool lockIsHeld(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
 } // namespace
 
 SingleInstance::SingleInstance(const QString& folder, QObject* parent)
@@ -82,23 +97,24 @@ bool SingleInstance::wantsNewTask(int argc, const char* const* argv) {
 }
 
 bool SingleInstance::activatePrimary(const QString& token, bool newTask) {
-    // The first instance may hold the lock a moment before it listens.
-    for (int attempt = 0; attempt < connectAttempts; ++attempt) {
+    // The first instance holds the lock a while before it listens.
+    const QDeadlineTimer patience(handOverPatienceMs);
+    while (true) {
         QLocalSocket socket;
         socket.connectToServer(m_socketPath);
-        if (!socket.waitForConnected(connectTimeoutMs)) {
-            QThread::msleep(retryPauseMs);
-            continue;
+        if (socket.waitForConnected(connectTimeoutMs)) {
+            socket.write((newTask ? newTaskCommand : activateCommand) + token.toUtf8() + '\n');
+            if (socket.waitForBytesWritten(connectTimeoutMs)) {
+                socket.disconnectFromServer();
+                if (socket.state() != QLocalSocket::UnconnectedState)
+                    socket.waitForDisconnected(connectTimeoutMs);
+                return true;
+            }
         }
-        socket.write((newTask ? newTaskCommand : activateCommand) + token.toUtf8() + '\n');
-        if (!socket.waitForBytesWritten(connectTimeoutMs))
-            continue;
-        socket.disconnectFromServer();
-        if (socket.state() != QLocalSocket::UnconnectedState)
-            socket.waitForDisconnected(connectTimeoutMs);
-        return true;
+        if (patience.hasExpired() || !lockIsHeld(m_lockPath))
+            return false;
+        QThread::msleep(retryPauseMs);
     }
-    return false;
 }
 
 void SingleInstance::onNewConnection() {
