@@ -9,6 +9,7 @@
 #include "app/selection_model.h"
 #include "app/uistate.h"
 #include "app/undo_commands.h"
+#include "store/line_breaks.h"
 #include "store/store.h"
 
 #include <QApplication>
@@ -22,23 +23,8 @@ namespace wendle {
 
 namespace {
 
-bool isLineBreak(QChar c) {
-    switch (c.unicode()) {
-    case u'\n':
-    case u'\v':
-    case u'\f':
-    case u'\r':
-    case 0x0085:
-    case 0x2028:
-    case 0x2029:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool isMultiLine(const QString& text) {
-    return std::any_of(text.cbegin(), text.cend(), isLineBreak);
+    return containsLineBreak(text);
 }
 
 } // namespace

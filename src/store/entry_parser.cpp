@@ -1,4 +1,5 @@
 #include "language/date_token.h"
+#include "store/line_breaks.h"
 #include "store/store.h"
 
 #include <QTextBoundaryFinder>
@@ -67,21 +68,6 @@ QStringList splitAtNoteSeparators(const QString& line) {
     }
     pieces.append(line.mid(pieceStart));
     return pieces;
-}
-
-bool isLineBreak(QChar c) {
-    switch (c.unicode()) {
-    case u'\n':
-    case u'\v':
-    case u'\f':
-    case u'\r':
-    case 0x0085:
-    case 0x2028:
-    case 0x2029:
-        return true;
-    default:
-        return false;
-    }
 }
 
 bool startsWithCharacter(const QString& text, QStringView prefix) {
