@@ -16,9 +16,9 @@ qt_add_resources(wendle_icon wendle_icon
 
 # Installation, relative to the prefix (/usr in the package):
 #   bin/wendle
-#   share/applications/ID.desktop           (desktop entry specification)
+#   share/applications/ID.desktop           (freedesktop desktop entry)
 #   share/metainfo/ID.metainfo.xml          (AppStream)
-#   share/icons/hicolor/NxN/apps/ID.png     (icon theme specification)
+#   share/icons/hicolor/NxN/apps/ID.png     (freedesktop icon theme)
 #   share/icons/hicolor/scalable/apps/ID.svg
 #   share/man/man1/wendle.1.gz
 #   share/doc/wendle/copyright, changelog.gz (Debian policy)

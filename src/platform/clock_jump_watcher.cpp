@@ -28,9 +28,9 @@ void ClockJumpWatcher::arm() {
     // The expiry is far away; only the cancellation on a clock change matters.
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    itimerspec spec{};
-    spec.it_value.tv_sec = now.tv_sec + 365L * 24 * 3600;
-    timerfd_settime(m_fd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec, nullptr);
+    itimerspec expiry{};
+    expiry.it_value.tv_sec = now.tv_sec + 365L * 24 * 3600;
+    timerfd_settime(m_fd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &expiry, nullptr);
 }
 
 void ClockJumpWatcher::onReadable() {

@@ -44,7 +44,7 @@ public:
     bool grab(QKeyCombination key) override;
     void release() override;
 
-    // "CTRL+ALT+t": the trigger text of the shortcuts specification.
+    // "CTRL+ALT+t": the trigger text the portal expects.
     static QString triggerText(QKeyCombination key);
 
 private:
