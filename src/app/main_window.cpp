@@ -92,11 +92,19 @@ void MainWindow::applyFrame(const QRect& frame, bool animate) {
 void MainWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), m_paper);
-    // A hairline edge keeps the card apart from a background of the same colour.
-    QColor edge = Palette::label();
-    edge.setAlphaF(0.12f);
-    p.setPen(edge);
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    // A hairline edge keeps the card apart from a background of the same colour. It is mixed
+    // into the paper beforehand: blending a translucent outline makes the raster engine start
+    // worker threads that then stay in memory.
+    const QColor ink = Palette::label();
+    const float a = 0.12f * ink.alphaF();
+    const QColor edge = QColor::fromRgbF(ink.redF() * a + m_paper.redF() * (1 - a),
+                                         ink.greenF() * a + m_paper.greenF() * (1 - a),
+                                         ink.blueF() * a + m_paper.blueF() * (1 - a));
+    const QRect r = rect();
+    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), edge);
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), edge);
+    p.fillRect(QRect(r.left(), r.top(), 1, r.height()), edge);
+    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), edge);
 }
 
 void MainWindow::beginMove(QMouseEvent* event) {
