@@ -30,16 +30,24 @@ void Store::resolveDataFolder() {
     removeStaleTemporaryFiles();
 }
 
-// A save killed half-way leaves its temporary file behind; the day file itself is intact.
-void Store::removeStaleTemporaryFiles() {
-    const QString prefix = DiskIo::temporaryPrefix(dayFileName);
-    const auto names = m_disk->listDirectory(dataFolder());
+namespace {
+void removeFilesStartingWith(DiskIo& disk, const QString& folder, const QString& prefix) {
+    const auto names = disk.listDirectory(folder);
     if (!names)
         return;
     for (const QString& name : *names) {
         if (name.startsWith(prefix))
-            m_disk->removeFile(dataFolder() + u'/' + name);
+            disk.removeFile(folder + u'/' + name);
     }
+}
+} // namespace
+
+// A save killed half-way leaves its temporary file behind; the day file itself is intact. A
+// backup killed half-way does the same in the backups folder, where nothing else would ever
+// remove it.
+void Store::removeStaleTemporaryFiles() {
+    removeFilesStartingWith(*m_disk, dataFolder(), DiskIo::temporaryPrefix(dayFileName));
+    removeFilesStartingWith(*m_disk, dataFolder() + u'/' + backupsFolderName, u'.' + backupPrefix);
 }
 
 void Store::load() {
