@@ -5,7 +5,8 @@
 //             passes (0 is the construction of the store)
 //   W hash    a write of the day file begins, with the SHA-1 of its bytes
 //   E n       the step has returned
-//   R n       n temporary files were in the data folder right after the store started
+//   R n       n temporary files were in the data folder or its backups folder right after the
+//             store started
 //   X text    the store's state and the bytes it last wrote disagree (the child then exits 3)
 // Usage: reliability_save_crash_child DATA_ROOT SEED START [OPERATIONS]
 // START is the local start moment (yyyy-MM-ddTHH:mm:ss); without OPERATIONS it runs until killed.
@@ -177,11 +178,13 @@ private:
     DayFileEncoder m_encoder;
 };
 
+// Left by a killed save of the day file or of a backup.
 int strayTemporaryFiles(const QString& folder) {
-    const QString prefix = DiskIo::temporaryPrefix(u"today.json"_s);
     int count = 0;
     for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
-        count += name.startsWith(prefix) ? 1 : 0;
+        count += name.startsWith(DiskIo::temporaryPrefix(u"today.json"_s)) ? 1 : 0;
+    for (const QString& name : QDir(folder + u"/Backups"_s).entryList(QDir::Files | QDir::Hidden))
+        count += name.startsWith(u".today-") ? 1 : 0;
     return count;
 }
 

@@ -43,14 +43,21 @@ QByteArray readAll(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Left by a killed save of the day file or of a backup.
 QStringList temporaryFiles(const QString& folder) {
-    return QDir(folder).entryList({u".today.json.tmp-*"_s}, QDir::Files | QDir::Hidden);
+    return QDir(folder).entryList({u".today.json.tmp-*"_s}, QDir::Files | QDir::Hidden) +
+           QDir(folder + u"/Backups"_s).entryList({u".today-*"_s}, QDir::Files | QDir::Hidden);
 }
 
 // Where a kill lands.
-enum class Moment { anyLine, tempMade, dataWritten, tempClosed, renamed };
-constexpr std::array momentNames{"between saves", "temporary file made", "data written",
-                                 "data flushed", "renamed"};
+enum class Moment { anyLine, tempMade, dataWritten, tempClosed, renamed, backupMade };
+constexpr std::array momentNames{"between saves", "temporary file made",
+                                 "data written",  "data flushed",
+                                 "renamed",       "backup begun"};
+
+// Tags on the inotify events of interest.
+constexpr uint32_t onDayFile = 0x80000000u;
+constexpr uint32_t inBackups = 0x40000000u;
 
 // What one run of the child said, read back after it died.
 struct Run {
@@ -120,6 +127,8 @@ public:
         m_events = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
         ::inotify_add_watch(m_events, QFile::encodeName(folder).constData(),
                             IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_TO);
+        m_backups = ::inotify_add_watch(
+            m_events, QFile::encodeName(folder + u"/Backups"_s).constData(), IN_CREATE);
         if (posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
             m_pid = -1;
         posix_spawn_file_actions_destroy(&actions);
@@ -171,8 +180,10 @@ private:
             for (char* p = buffer; p < buffer + n;) {
                 const auto* event = reinterpret_cast<const inotify_event*>(p);
                 const QByteArray name(event->len ? event->name : "");
-                if (name.startsWith(".today.json.tmp-") || name == "today.json")
-                    events.append(event->mask | (name == "today.json" ? 0x80000000u : 0));
+                if (event->wd == m_backups)
+                    events.append(event->mask | inBackups);
+                else if (name.startsWith(".today.json.tmp-") || name == "today.json")
+                    events.append(event->mask | (name == "today.json" ? onDayFile : 0));
                 p += sizeof(inotify_event) + event->len;
             }
         }
@@ -191,24 +202,28 @@ private:
     pid_t m_pid = -1;
     int m_report = -1;
     int m_events = -1;
+    int m_backups = -1;
     int m_status = 0;
     bool m_reaped = false;
     QByteArray m_output;
 };
 
 bool matches(Moment moment, uint32_t event) {
-    const bool dayFile = event & 0x80000000u;
+    const bool dayFile = event & onDayFile;
+    const bool temporary = !dayFile && !(event & inBackups);
     switch (moment) {
     case Moment::anyLine:
         return true;
     case Moment::tempMade:
-        return !dayFile && (event & IN_CREATE);
+        return temporary && (event & IN_CREATE);
     case Moment::dataWritten:
-        return !dayFile && (event & IN_MODIFY);
+        return temporary && (event & IN_MODIFY);
     case Moment::tempClosed:
-        return !dayFile && (event & IN_CLOSE_WRITE);
+        return temporary && (event & IN_CLOSE_WRITE);
     case Moment::renamed:
         return dayFile && (event & IN_MOVED_TO);
+    case Moment::backupMade:
+        return (event & inBackups) && (event & IN_CREATE);
     }
     return false;
 }
@@ -243,6 +258,7 @@ class CrashDuringSaveTest : public QObject {
 private Q_SLOTS:
     void shouldLeaveTheFinishedOrTheWrittenStateAfterEveryKill() {
         makeFiveYearFile();
+        QVERIFY(QDir().mkpath(dataFolder() + u"/Backups"_s)); // watched from the first start
         const int kills = test::soakOr(40, 240);
         const quint32 seed = qEnvironmentVariableIsSet("WENDLE_CRASH_SEED")
                                  ? quint32(qEnvironmentVariableIntValue("WENDLE_CRASH_SEED"))
@@ -255,19 +271,26 @@ private Q_SLOTS:
         std::array<int, momentNames.size()> temporaryLeftAt{};
         int steps = 0;
         for (int kill = 0; kill < kills; ++kill) {
+            const int lines = 2 + int(random() % 80);
+            const auto moment = Moment(random() % momentNames.size());
+            // As on the first start of a day: the start backs the day file up, and is killed
+            // while it does.
+            if (moment == Moment::backupMade) {
+                QDir backups(dataFolder() + u"/Backups"_s);
+                for (const QString& name : backups.entryList(QDir::Files))
+                    QVERIFY(backups.remove(name));
+            }
             const QByteArray before = readAll(dayFile());
             Child child(childArgs(QString::number(seed + quint32(kill)), before), dataFolder());
             QVERIFY(child.started());
 
-            const int lines = 2 + int(random() % 80);
-            const auto moment = Moment(random() % momentNames.size());
             bool due = false;
             while (!due) {
                 QList<uint32_t> events;
                 QVERIFY2(child.wait(events),
                          qPrintable(u"the child stopped before its kill:\n"_s +
                                     QString::fromUtf8(child.output().right(400))));
-                if (child.output().count('\n') < lines)
+                if (moment != Moment::backupMade && child.output().count('\n') < lines)
                     continue;
                 due = moment == Moment::anyLine;
                 for (uint32_t event : std::as_const(events))
@@ -314,7 +337,8 @@ private Q_SLOTS:
         for (size_t i = 0; i < momentNames.size(); ++i)
             qInfo("killed at \"%s\": %d times, the new state on disk %d, a temporary file left %d",
                   momentNames[i], killsAt[i], newStateAt[i], temporaryLeftAt[i]);
-        QVERIFY2(temporaryLeftAt[size_t(Moment::dataWritten)] > 0,
+        QVERIFY2(temporaryLeftAt[size_t(Moment::dataWritten)] > 0 &&
+                     temporaryLeftAt[size_t(Moment::backupMade)] > 0,
                  "no kill landed inside a write; the test proved little");
     }
 };
