@@ -1,7 +1,8 @@
 #include "views/link_finder.h"
 
-#include <QRegularExpression>
 #include <QSet>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -37,22 +38,70 @@ QString trimmedToken(QString token) {
     return token;
 }
 
-std::optional<QUrl> webAddress(const QString& token) {
-    static const QRegularExpression withScheme(u"^https?://[^\\s/?#.][^\\s]*$"_s,
-                                               QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression host(
-        u"^((?:[a-z0-9](?:[a-z0-9-]*[a-z0-9])?\\.)+([a-z]{2,}))(?::\\d{1,5})?(?:[/?#]\\S*)?$"_s,
-        QRegularExpression::CaseInsensitiveOption);
+bool isAsciiLetter(QChar c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
 
-    if (withScheme.match(token).hasMatch()) {
+bool isAsciiDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// A host name label: letters, digits and inner hyphens.
+bool isLabel(QStringView label) {
+    if (label.isEmpty() || label.front() == u'-' || label.back() == u'-')
+        return false;
+    return std::all_of(label.begin(), label.end(),
+                       [](QChar c) { return isAsciiLetter(c) || isAsciiDigit(c) || c == u'-'; });
+}
+
+// "http://" or "https://" and something that can start a host.
+bool hasWebScheme(QStringView token) {
+    for (QLatin1StringView scheme : {"http://"_L1, "https://"_L1}) {
+        if (token.size() > scheme.size() && token.startsWith(scheme, Qt::CaseInsensitive))
+            return !QStringView(u"/?#.").contains(token[scheme.size()]);
+    }
+    return false;
+}
+
+// The top-level domain of a token that is a host name with at least two labels, an optional
+// port and an optional path, query or fragment; empty when the token is not one.
+QStringView topLevelDomain(QStringView token) {
+    qsizetype end = 0;
+    while (end < token.size() && !QStringView(u":/?#").contains(token[end]))
+        ++end;
+    if (end < token.size() && token[end] == u':') {
+        qsizetype digits = end + 1;
+        while (digits < token.size() && isAsciiDigit(token[digits]))
+            ++digits;
+        const qsizetype count = digits - end - 1;
+        if (count < 1 || count > 5 ||
+            (digits < token.size() && !QStringView(u"/?#").contains(token[digits])))
+            return {};
+    }
+    const QStringView host = token.first(end);
+    const qsizetype lastDot = host.lastIndexOf(u'.');
+    if (lastDot <= 0)
+        return {};
+    const QStringView tld = host.sliced(lastDot + 1);
+    if (tld.size() < 2 || !std::all_of(tld.begin(), tld.end(), isAsciiLetter))
+        return {};
+    for (QStringView label : host.first(lastDot).split(u'.')) {
+        if (!isLabel(label))
+            return {};
+    }
+    return tld;
+}
+
+std::optional<QUrl> webAddress(const QString& token) {
+    if (hasWebScheme(token)) {
         QUrl url(token, QUrl::TolerantMode);
         return url.isValid() && !url.host().isEmpty() ? std::optional(url) : std::nullopt;
     }
-    const auto hostMatch = host.match(token);
-    if (!hostMatch.hasMatch())
+    const QStringView tld = topLevelDomain(token);
+    if (tld.isEmpty())
         return std::nullopt; // also every address with another scheme
     const bool www = token.startsWith(u"www."_s, Qt::CaseInsensitive);
-    if (!www && !knownDomain(hostMatch.captured(2).toLower()))
+    if (!www && !knownDomain(tld.toString().toLower()))
         return std::nullopt;
     QUrl url(u"http://"_s + token, QUrl::TolerantMode);
     return url.isValid() ? std::optional(url) : std::nullopt;
@@ -61,10 +110,16 @@ std::optional<QUrl> webAddress(const QString& token) {
 } // namespace
 
 std::optional<QUrl> firstWebAddress(const QString& text) {
-    static const QRegularExpression space(u"\\s+"_s);
-    const QStringList tokens = text.split(space, Qt::SkipEmptyParts);
-    for (const QString& raw : tokens) {
-        const QString token = trimmedToken(raw);
+    qsizetype pos = 0;
+    while (pos < text.size()) {
+        while (pos < text.size() && text[pos].isSpace())
+            ++pos;
+        const qsizetype start = pos;
+        while (pos < text.size() && !text[pos].isSpace())
+            ++pos;
+        if (pos == start)
+            break;
+        const QString token = trimmedToken(text.sliced(start, pos - start));
         if (token.isEmpty() || token.contains(u'@'))
             continue;
         if (auto url = webAddress(token))

@@ -23,6 +23,12 @@ void LinkFinderTest::shouldFindTheFirstWebAddress_data() {
     QTest::newRow("first of two") << u"a.io then https://b.org"_s << u"http://a.io"_s;
     QTest::newRow("bracket inside") << u"wiki en.wikipedia.org/wiki/Tea_(meal)"_s
                                     << u"http://en.wikipedia.org/wiki/Tea_(meal)"_s;
+    QTest::newRow("port") << u"dev at example.com:8080/a?b#c"_s
+                          << u"http://example.com:8080/a?b#c"_s;
+    QTest::newRow("port too long") << u"example.com:123456"_s << QString();
+    QTest::newRow("bad label") << u"-shop.com and a..com and b-.com"_s << QString();
+    QTest::newRow("upper case") << u"HTTPS://Example.ORG"_s << u"https://example.org"_s;
+    QTest::newRow("scheme alone") << u"https:// then"_s << QString();
     QTest::newRow("file scheme") << u"open file:///etc/passwd"_s << QString();
     QTest::newRow("script scheme") << u"javascript:alert(1)"_s << QString();
     QTest::newRow("mail address") << u"write to sam@example.com"_s << QString();
