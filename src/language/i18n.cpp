@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -51,13 +52,6 @@ I18n::Table loadTable(QStringView code) {
             table.insert(QString::fromUtf8(key), text);
     }
     return table;
-}
-
-QHash<QString, I18n::Table> loadTables() {
-    QHash<QString, I18n::Table> tables;
-    for (const Language& language : translatedLanguages)
-        tables.insert(language.code.toString(), loadTable(language.code));
-    return tables;
 }
 
 } // namespace
@@ -113,10 +107,7 @@ QString I18n::t(const QString& key) {
     const QString code = lang();
     if (code == u"en")
         return key;
-    const auto table = tables().constFind(code);
-    if (table == tables().constEnd())
-        return key;
-    return table->value(key, key);
+    return table(code).value(key, key);
 }
 
 QString I18n::tasksCount(int count) {
@@ -148,9 +139,14 @@ QString I18n::tasksCount(int count) {
     return number + (count == 1 ? u" task"_s : u" tasks"_s);
 }
 
-const QHash<QString, I18n::Table>& I18n::tables() {
-    static const QHash<QString, Table> tables = loadTables();
-    return tables;
+I18n::Table I18n::table(const QString& code) {
+    static QHash<QString, Table> loaded;
+    const auto found = loaded.constFind(code);
+    if (found != loaded.constEnd())
+        return *found;
+    const bool known = std::any_of(translatedLanguages.begin(), translatedLanguages.end(),
+                                   [&](const Language& l) { return l.code == code; });
+    return known ? *loaded.insert(code, loadTable(code)) : Table();
 }
 
 } // namespace wendle

@@ -28,9 +28,9 @@ public:
     static QString t(const QString& key);
     static QString tasksCount(int count);
 
-    // Language code -> (English key -> translation), loaded from the embedded translation
-    // files on first use.
-    static const QHash<QString, Table>& tables();
+    // English key -> translation for a language code, loaded from its embedded translation file
+    // on first use; only the languages asked for are ever loaded. Empty for an unknown code.
+    static Table table(const QString& code);
 };
 
 } // namespace wendle

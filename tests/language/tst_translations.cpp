@@ -125,10 +125,11 @@ private Q_SLOTS:
     }
 
     void shouldEmbedTheCompiledTables() {
-        QCOMPARE(I18n::tables().size(), languages.size());
+        QVERIFY(I18n::table(u"en"_s).isEmpty());
+        QVERIFY(I18n::table(u"xx"_s).isEmpty());
         for (const QString& lang : languages) {
             const TsFile ts = readTs(tsPath(lang));
-            const I18n::Table table = I18n::tables().value(lang);
+            const I18n::Table table = I18n::table(lang);
             QCOMPARE(table.size(), translationKeyCount);
             for (const Message& m : ts.messages)
                 QCOMPARE(table.value(m.source), m.translation);
