@@ -16,6 +16,7 @@ qt_add_resources(wendle_icon wendle_icon
 
 # Installation, relative to the prefix (/usr in the package):
 #   bin/wendle
+#   libexec/wendle/wendle-feed              (the update check's fetch, run by bin/wendle)
 #   share/applications/ID.desktop           (freedesktop desktop entry)
 #   share/metainfo/ID.metainfo.xml          (AppStream)
 #   share/icons/hicolor/NxN/apps/ID.png     (freedesktop icon theme)
@@ -24,6 +25,9 @@ qt_add_resources(wendle_icon wendle_icon
 #   share/doc/wendle/copyright, changelog.gz (Debian policy)
 if(TARGET wendle)
   install(TARGETS wendle RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+if(TARGET wendle-feed)
+  install(TARGETS wendle-feed RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/wendle)
 endif()
 install(FILES ${WENDLE_PACKAGING_DIR}/${WENDLE_DESKTOP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -1,22 +1,28 @@
 #include "app/updater.h"
 
 #include "app/preferences.h"
+#include "feed/feed_rules.h"
 #include "language/i18n.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QHostAddress>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMessageBox>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QVersionNumber>
 
 #ifndef WENDLE_UPDATE_FEED_URL
 #define WENDLE_UPDATE_FEED_URL ""
+#endif
+#ifndef WENDLE_FEED_HELPER
+#define WENDLE_FEED_HELPER "/usr/libexec/wendle/wendle-feed"
+#endif
+#ifndef WENDLE_FEED_HELPER_FROM_BIN
+#define WENDLE_FEED_HELPER_FROM_BIN "../libexec/wendle/wendle-feed"
 #endif
 
 using namespace Qt::StringLiterals;
@@ -28,7 +34,8 @@ namespace {
 inline constexpr QLatin1StringView feedKey{"updateFeedURL"};
 inline constexpr QLatin1StringView automaticKey{"automaticallyCheckForUpdates"};
 inline constexpr QLatin1StringView lastCheckKey{"lastUpdateCheck"};
-inline constexpr qint64 feedLimit = 64 * 1024;
+// The helper ends a stalled transfer itself; this only catches a helper that hangs.
+inline constexpr int helperGuardMs = feed::transferTimeoutMs + 5000;
 
 QVersionNumber parsed(QString text) {
     text = text.trimmed();
@@ -46,25 +53,47 @@ UpdateAnswer failure(const QString& reason) {
     return answer;
 }
 
+UpdateAnswer unreachable() {
+    return failure(I18n::t(u"The update server could not be reached."_s));
+}
+
+UpdateAnswer notHttps() {
+    return failure(I18n::t(u"The release feed must use https."_s));
+}
+
 } // namespace
 
 Updater::Updater(QSettings& prefs, QObject* parent)
     : QObject(parent)
     , m_prefs(prefs)
-    , m_network(new QNetworkAccessManager(this))
     , m_currentVersion(QCoreApplication::applicationVersion()) {}
 
-Updater::~Updater() = default;
+Updater::~Updater() {
+    // A check still running ends with its updater; no helper outlives the application.
+    for (QProcess* helper : findChildren<QProcess*>(Qt::FindDirectChildrenOnly)) {
+        helper->disconnect(this);
+        helper->kill();
+        helper->waitForFinished();
+    }
+}
 
 QUrl Updater::feedUrl() const {
     const QString preferred = preferences::readString(m_prefs, feedKey, QString());
     return QUrl(preferred.isEmpty() ? QStringLiteral(WENDLE_UPDATE_FEED_URL) : preferred);
 }
 
-bool Updater::isAllowed(const QUrl& url) const {
-    if (url.scheme() == u"https")
-        return true;
-    return m_allowLoopbackHttp && url.scheme() == u"http" && QHostAddress(url.host()).isLoopback();
+QString Updater::helperPath() const {
+    if (!m_helperPath.isEmpty())
+        return m_helperPath;
+    const QString dir = QCoreApplication::applicationDirPath() + u'/';
+    const QString candidates[] = {dir + u"wendle-feed"_s,
+                                  dir + QStringLiteral(WENDLE_FEED_HELPER_FROM_BIN)};
+    for (const QString& candidate : candidates) {
+        const QFileInfo file(candidate);
+        if (file.isFile() && file.isExecutable())
+            return file.absoluteFilePath();
+    }
+    return QStringLiteral(WENDLE_FEED_HELPER);
 }
 
 int Updater::compareVersions(const QString& a, const QString& b) {
@@ -95,29 +124,47 @@ void Updater::check() {
         Q_EMIT answered(UpdateAnswer{});
         return;
     }
-    if (!url.isValid() || !isAllowed(url)) {
-        Q_EMIT answered(failure(I18n::t(u"The release feed must use https."_s)));
+    if (!url.isValid() || !feed::isAllowed(url, m_allowLoopbackHttp)) {
+        Q_EMIT answered(notHttps());
         return;
     }
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setTransferTimeout(15000);
-    QNetworkReply* reply = m_network->get(request);
-    m_checking = true;
-    connect(reply, &QNetworkReply::finished, this, [this, reply] {
-        reply->deleteLater();
-        m_checking = false;
-        if (reply->error() != QNetworkReply::NoError) {
-            Q_EMIT answered(failure(I18n::t(u"The update server could not be reached."_s)));
-            return;
-        }
-        if (!isAllowed(reply->url())) {
-            Q_EMIT answered(failure(I18n::t(u"The release feed must use https."_s)));
-            return;
-        }
-        Q_EMIT answered(answerFor(reply->read(feedLimit), m_currentVersion));
+    QStringList arguments;
+    if (m_allowLoopbackHttp)
+        arguments << QString(feed::allowLoopbackHttpFlag);
+    arguments << u"--"_s << QString::fromLatin1(url.toEncoded());
+
+    auto* helper = new QProcess(this);
+    helper->setStandardInputFile(QProcess::nullDevice());
+    helper->setStandardErrorFile(QProcess::nullDevice());
+    connect(helper, &QProcess::errorOccurred, this, [this, helper](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            finish(helper, unreachable());
     });
+    connect(helper, &QProcess::finished, this,
+            [this, helper](int code, QProcess::ExitStatus status) {
+                finish(helper, status == QProcess::NormalExit && code == 0
+                                   ? answerForHelper(helper->readAllStandardOutput())
+                                   : unreachable());
+            });
+    m_scheduler->after(helperGuardMs, helper, [helper] { helper->kill(); });
+    helper->start(helperPath(), arguments, QIODevice::ReadOnly);
+}
+
+UpdateAnswer Updater::answerForHelper(const QByteArray& output) const {
+    const qsizetype end = output.indexOf('\n');
+    if (end < 0)
+        return unreachable();
+    // Redirects may lead elsewhere; the address reached must pass the same rule.
+    if (!feed::isAllowed(QUrl::fromEncoded(output.left(end), QUrl::StrictMode),
+                         m_allowLoopbackHttp))
+        return notHttps();
+    return answerFor(output.mid(end + 1, feed::byteLimit), m_currentVersion);
+}
+
+void Updater::finish(QProcess* helper, const UpdateAnswer& answer) {
+    helper->disconnect(this);
+    helper->deleteLater();
+    Q_EMIT answered(answer);
 }
 
 void Updater::checkInteractively(QWidget* parent) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/scheduler.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QUrl>
 
-class QNetworkAccessManager;
+class QProcess;
 class QSettings;
 class QWidget;
 
@@ -21,7 +23,8 @@ struct UpdateAnswer {
 };
 
 // Check for Updates: reads a small JSON release feed ({"version": "1.5.0", "url": "https://…"})
-// over https and compares its version with this one. It never downloads or runs anything.
+// over https and compares its version with this one. It never downloads or runs anything. The
+// fetch itself runs in the wendle-feed helper, so that the application never loads QtNetwork.
 class Updater : public QObject {
     Q_OBJECT
 
@@ -35,6 +38,11 @@ public:
     void setCurrentVersion(const QString& version) { m_currentVersion = version; }
     // Tests serve their feed over plain http on the loopback interface.
     void setAllowLoopbackHttp(bool allow) { m_allowLoopbackHttp = allow; }
+    // The helper is found beside the executable, then in its installed place; tests name theirs.
+    void setHelperPath(const QString& path) { m_helperPath = path; }
+    QString helperPath() const;
+    // Times the guard that kills a helper which outlives its own transfer timeout.
+    void setScheduler(Scheduler& scheduler) { m_scheduler = &scheduler; }
 
     // Reads the feed and emits answered.
     void check();
@@ -54,14 +62,16 @@ Q_SIGNALS:
     void answered(const wendle::UpdateAnswer& answer);
 
 private:
-    bool isAllowed(const QUrl& url) const;
+    UpdateAnswer answerForHelper(const QByteArray& output) const;
+    void finish(QProcess* helper, const UpdateAnswer& answer);
     void show(const UpdateAnswer& answer, QWidget* parent) const;
 
     QSettings& m_prefs;
-    QNetworkAccessManager* m_network;
+    QtScheduler m_timers;
+    Scheduler* m_scheduler = &m_timers;
+    QString m_helperPath;
     QString m_currentVersion;
     bool m_allowLoopbackHttp = false;
-    bool m_checking = false;
 };
 
 } // namespace wendle

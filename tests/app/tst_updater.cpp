@@ -1,5 +1,8 @@
 #include "app/updater.h"
+#include "feed/feed_rules.h"
+#include "support/manual_time.h"
 
+#include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -12,10 +15,12 @@ using namespace wendle;
 
 namespace {
 
-// Answers every request on the loopback interface with one fixed body.
+// Answers every request on the loopback interface with one fixed body, a redirect, or nothing.
 class FeedServer : public QObject {
 public:
     QByteArray body;
+    QByteArray redirect; // Location of a 302 instead of the body
+    bool silent = false;
     int requests = 0;
 
     FeedServer() {
@@ -26,6 +31,14 @@ public:
                 if (!socket->readAll().contains("\r\n\r\n"))
                     return;
                 ++requests;
+                if (silent)
+                    return;
+                if (!redirect.isEmpty()) {
+                    socket->write("HTTP/1.1 302 Found\r\nLocation: " + redirect +
+                                  "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+                    socket->disconnectFromHost();
+                    return;
+                }
                 socket->write(
                     "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
                     QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
@@ -33,7 +46,9 @@ public:
             });
         });
     }
-    QString url() const { return u"http://127.0.0.1:%1/feed.json"_s.arg(m_server.serverPort()); }
+    QString url(const QString& host = u"127.0.0.1"_s) const {
+        return u"http://%1:%2/feed.json"_s.arg(host).arg(m_server.serverPort());
+    }
 
 private:
     QTcpServer m_server;
@@ -48,6 +63,7 @@ struct Check {
         if (!feed.isEmpty())
             prefs.setValue(u"updateFeedURL"_s, feed);
         updater.setCurrentVersion(u"1.4.0"_s);
+        updater.setHelperPath(QStringLiteral(WENDLE_FEED_EXECUTABLE));
     }
     UpdateAnswer run() {
         QSignalSpy answered(&updater, &Updater::answered);
@@ -145,6 +161,77 @@ private Q_SLOTS:
         Check remote(u"http://example.org/feed.json"_s);
         remote.updater.setAllowLoopbackHttp(true);
         QCOMPARE(remote.run().kind, UpdateAnswer::Kind::failed);
+    }
+
+    void shouldAllowPlainHttpOnlyToLoopbackAddresses_data() {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("https anywhere") << u"https://example.org/feed.json"_s << true;
+        QTest::newRow("short IPv4 form") << u"http://127.1:8080/feed.json"_s << true;
+        QTest::newRow("end of 127/8") << u"http://127.255.255.254/"_s << true;
+        QTest::newRow("IPv6") << u"http://[::1]:8080/feed.json"_s << true;
+        QTest::newRow("IPv4 in IPv6") << u"http://[::ffff:7f00:1]/"_s << true;
+        QTest::newRow("a name, not an address") << u"http://localhost/feed.json"_s << false;
+        QTest::newRow("outside 127/8") << u"http://128.0.0.1/"_s << false;
+        QTest::newRow("loopback-looking name") << u"http://127.0.0.1.example.org/"_s << false;
+        QTest::newRow("any address") << u"http://0.0.0.0/"_s << false;
+        QTest::newRow("not http") << u"ftp://127.0.0.1/feed.json"_s << false;
+    }
+    void shouldAllowPlainHttpOnlyToLoopbackAddresses() {
+        QFETCH(QString, url);
+        QFETCH(bool, allowed);
+        QCOMPARE(feed::isAllowed(QUrl(url), true), allowed);
+        QCOMPARE(feed::isAllowed(QUrl(url), false), url.startsWith(u"https:"));
+    }
+
+    void shouldRefuseARedirectAwayFromTheAllowedAddresses() {
+        FeedServer target;
+        target.body = "{\"version\": \"9.0\", \"url\": \"https://example.org\"}";
+        FeedServer server;
+        server.redirect = target.url(u"localhost"_s).toLatin1();
+        Check check(server.url());
+        check.updater.setAllowLoopbackHttp(true);
+        const UpdateAnswer answer = check.run();
+        QCOMPARE(answer.reason, u"The release feed must use https."_s);
+        QCOMPARE(target.requests, 1);
+    }
+
+    void shouldReportAMissingHelperAsUnreachable() {
+        FeedServer server;
+        server.body = "{\"version\": \"9.0\", \"url\": \"https://example.org\"}";
+        Check check(server.url());
+        check.updater.setAllowLoopbackHttp(true);
+        check.updater.setHelperPath(check.dir.filePath(u"wendle-feed"_s));
+        const UpdateAnswer answer = check.run();
+        QCOMPARE(answer.kind, UpdateAnswer::Kind::failed);
+        QCOMPARE(answer.reason, u"The update server could not be reached."_s);
+        QCOMPARE(server.requests, 0);
+    }
+
+    void shouldKillAHelperThatOutlivesItsTransferTimeout() {
+        FeedServer server;
+        server.silent = true;
+        Check check(server.url());
+        check.updater.setAllowLoopbackHttp(true);
+        test::ManualTime time(QDateTime(QDate(2026, 6, 15), QTime(9, 0), Qt::UTC));
+        check.updater.setScheduler(time);
+        QSignalSpy answered(&check.updater, &Updater::answered);
+        check.updater.check();
+        QTRY_COMPARE_WITH_TIMEOUT(server.requests, 1, 10000);
+        auto* helper = check.updater.findChild<QProcess*>();
+        QVERIFY(helper);
+        QSignalSpy ended(helper, &QProcess::finished);
+
+        // The helper's own timeout comes first; only a helper that hangs past it is killed.
+        time.advance(feed::transferTimeoutMs);
+        QCOMPARE(time.pendingCount(), 1);
+        QVERIFY(answered.isEmpty());
+        time.advance(10000);
+        QVERIFY(answered.wait(10000));
+        QCOMPARE(answered.first().first().value<UpdateAnswer>().reason,
+                 u"The update server could not be reached."_s);
+        QCOMPARE(ended.size(), 1);
+        QCOMPARE(ended.first().at(1).value<QProcess::ExitStatus>(), QProcess::CrashExit);
     }
 
     void shouldReportAnUnreachableServer_data() {

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QUrl>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace wendle::feed {
+
+struct FetchResult {
+    bool ok = false;
+    QUrl finalUrl; // after redirects
+    QByteArray body;
+};
+
+// One GET of a release feed: no redirect to a less safe scheme, a transfer that stalls for the
+// timeout fails, and the body is cut at the byte limit.
+class FeedFetch : public QObject {
+    Q_OBJECT
+
+public:
+    explicit FeedFetch(QObject* parent = nullptr);
+
+    void start(const QUrl& url);
+
+Q_SIGNALS:
+    void done(const wendle::feed::FetchResult& result);
+
+private:
+    void take(QNetworkReply* reply);
+    void finish(QNetworkReply* reply, bool ok);
+
+    QNetworkAccessManager* m_network;
+    QByteArray m_body;
+};
+
+} // namespace wendle::feed
