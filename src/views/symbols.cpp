@@ -3,10 +3,9 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
-#include <QSvgRenderer>
+#include <QPainterPath>
 
 #include <cmath>
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -15,14 +14,123 @@ namespace wendle::symbols {
 namespace {
 
 constexpr qreal capMiddle = 0.36; // of the font size, above the baseline
+constexpr qreal drawingSize = 24; // each drawing fills a square of this many units
 
-QSvgRenderer* renderer(const QString& name) {
-    static QHash<QString, std::shared_ptr<QSvgRenderer>> renderers;
-    auto it = renderers.find(name);
-    if (it == renderers.end())
-        it = renderers.insert(name,
-                              std::make_shared<QSvgRenderer>(u":/icons/"_s + name + u".svg"_s));
-    return it->get();
+void stroke(QPainter& p, const QPainterPath& path, qreal width, Qt::PenCapStyle cap = Qt::FlatCap,
+            Qt::PenJoinStyle join = Qt::MiterJoin) {
+    p.strokePath(path, QPen(Qt::black, width, Qt::SolidLine, cap, join));
+}
+
+QPainterPath circleAt(qreal x, qreal y, qreal radius) {
+    QPainterPath path;
+    path.addEllipse(QPointF(x, y), radius, radius);
+    return path;
+}
+
+void plus(QPainter& p) {
+    QPainterPath path;
+    path.moveTo(12, 4.5);
+    path.lineTo(12, 19.5);
+    path.moveTo(4.5, 12);
+    path.lineTo(19.5, 12);
+    stroke(p, path, 2.6, Qt::RoundCap);
+}
+
+void checkmark(QPainter& p) {
+    QPainterPath path;
+    path.moveTo(5, 12.8);
+    path.lineTo(9.6, 17.5);
+    path.lineTo(19.2, 6.6);
+    stroke(p, path, 3.2, Qt::RoundCap, Qt::RoundJoin);
+}
+
+void circle(QPainter& p) {
+    stroke(p, circleAt(12, 12, 8.2), 2.8);
+}
+
+void magnifyingGlass(QPainter& p) {
+    stroke(p, circleAt(10.5, 10.5, 6.3), 2.3);
+    QPainterPath handle;
+    handle.moveTo(15.2, 15.2);
+    handle.lineTo(20, 20);
+    stroke(p, handle, 2.8, Qt::RoundCap);
+}
+
+void arrowUpRightSquare(QPainter& p) {
+    QPainterPath square;
+    square.addRoundedRect(QRectF(3.6, 3.6, 16.8, 16.8), 4.2, 4.2);
+    stroke(p, square, 1.9);
+    QPainterPath arrow;
+    arrow.moveTo(9, 15);
+    arrow.lineTo(15, 9);
+    arrow.moveTo(10.4, 9);
+    arrow.lineTo(15, 9);
+    arrow.lineTo(15, 13.6);
+    stroke(p, arrow, 1.9, Qt::RoundCap, Qt::RoundJoin);
+}
+
+// A head with rounded top corners on a flared foot, and the needle below it.
+void pin(QPainter& p, bool filled) {
+    QPainterPath head;
+    head.moveTo(9.6, 3);
+    head.lineTo(14.4, 3);
+    head.arcTo(QRectF(13.4, 3, 2, 2), 90, -90);
+    head.lineTo(15.4, 9.2);
+    head.lineTo(18, 12.6);
+    head.lineTo(18, 14);
+    head.lineTo(6, 14);
+    head.lineTo(6, 12.6);
+    head.lineTo(8.6, 9.2);
+    head.lineTo(8.6, 4);
+    head.arcTo(QRectF(8.6, 3, 2, 2), 180, -90);
+    head.closeSubpath();
+    if (filled)
+        p.fillPath(head, Qt::black);
+    stroke(p, head, 1.8, Qt::FlatCap, Qt::RoundJoin);
+    QPainterPath needle;
+    needle.moveTo(12, 14.5);
+    needle.lineTo(12, 21);
+    stroke(p, needle, 1.8, Qt::RoundCap);
+}
+
+// Two arrows chasing each other round a rounded loop.
+void repeat(QPainter& p) {
+    QPainterPath path;
+    path.moveTo(4.5, 11.5);
+    path.lineTo(4.5, 10);
+    path.arcTo(QRectF(4.5, 7, 6, 6), 180, -90);
+    path.lineTo(18, 7);
+    path.moveTo(15, 4);
+    path.lineTo(18, 7);
+    path.lineTo(15, 10);
+    path.moveTo(19.5, 12.5);
+    path.lineTo(19.5, 14);
+    path.arcTo(QRectF(13.5, 11, 6, 6), 0, -90);
+    path.lineTo(6, 17);
+    path.moveTo(9, 14);
+    path.lineTo(6, 17);
+    path.lineTo(9, 20);
+    stroke(p, path, 2.3, Qt::RoundCap, Qt::RoundJoin);
+}
+
+// Draws in black on the drawing's square; an unknown name draws nothing.
+void draw(QPainter& p, const QString& name) {
+    if (name == u"plus")
+        plus(p);
+    else if (name == u"checkmark")
+        checkmark(p);
+    else if (name == u"circle")
+        circle(p);
+    else if (name == u"magnifyingglass")
+        magnifyingGlass(p);
+    else if (name == u"arrow.up.right.square")
+        arrowUpRightSquare(p);
+    else if (name == u"pin")
+        pin(p, false);
+    else if (name == u"pin.fill")
+        pin(p, true);
+    else if (name == u"repeat")
+        repeat(p);
 }
 
 } // namespace
@@ -43,7 +151,10 @@ QPixmap pixmap(const QString& name, qreal size, const QColor& colour, qreal devi
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
-        renderer(name)->render(&p, QRectF(0, 0, pixels, pixels));
+        p.scale(pixels / drawingSize, pixels / drawingSize);
+        draw(p, name);
+        p.resetTransform();
+        // Tinting the finished mask keeps overlapping strokes from adding up.
         p.setCompositionMode(QPainter::CompositionMode_SourceIn);
         p.fillRect(image.rect(), colour);
     }
