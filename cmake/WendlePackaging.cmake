@@ -7,12 +7,20 @@ set(WENDLE_ICON_SIZES 16 32 48 64 128 256)
 set(WENDLE_PACKAGE_MAINTAINER "The Wendle developers <wendle@users.noreply.github.com>"
     CACHE STRING "Maintainer field of the Debian package")
 
-# The icon at ":/icons/<desktop id>.svg". Link wendle_icon into the application.
-add_library(wendle_icon OBJECT)
+# The icon's PNG sizes at ":/icons/NxN/<desktop id>.png", and appIcon() that makes the QIcon of
+# them. Link wendle_icon into the application.
+add_library(wendle_icon OBJECT ${PROJECT_SOURCE_DIR}/src/app/app_icon.cpp)
+target_include_directories(wendle_icon PUBLIC ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(wendle_icon PUBLIC wendle_options Qt6::Gui)
+target_compile_definitions(wendle_icon PRIVATE WENDLE_DESKTOP_ID="${WENDLE_DESKTOP_ID}")
+set(wendle_icon_files)
+foreach(size IN LISTS WENDLE_ICON_SIZES)
+  list(APPEND wendle_icon_files ${WENDLE_PACKAGING_DIR}/icons/${size}x${size}/${WENDLE_DESKTOP_ID}.png)
+endforeach()
 qt_add_resources(wendle_icon wendle_icon
   PREFIX /icons
-  BASE ${WENDLE_PACKAGING_DIR}
-  FILES ${WENDLE_PACKAGING_DIR}/${WENDLE_DESKTOP_ID}.svg)
+  BASE ${WENDLE_PACKAGING_DIR}/icons
+  FILES ${wendle_icon_files})
 
 # Installation, relative to the prefix (/usr in the package):
 #   bin/wendle

@@ -1,4 +1,5 @@
 #include "app/app_delegate.h"
+#include "app/app_icon.h"
 #include "app/login_item.h"
 #include "app/main_window.h"
 #include "app/menus.h"
@@ -11,7 +12,6 @@
 #include "views/shortcuts_panel.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
@@ -89,10 +89,8 @@ int main(int argc, char* argv[]) {
                      &AppDelegate::activate);
     instance.listen();
     delegate.applicationDidFinishLaunching();
-    // Drawing the icon from its SVG at every size costs milliseconds the first frame can use.
-    QTimer::singleShot(0, &app, [] {
-        QApplication::setWindowIcon(QIcon(u":/icons/" WENDLE_DESKTOP_ID ".svg"_s));
-    });
+    // Handing the icon to the window decodes every size, which can wait for the first frame.
+    QTimer::singleShot(0, &app, [] { QApplication::setWindowIcon(appIcon()); });
     AppMenus menus(delegate, std::make_unique<LoginItem>(QStringLiteral(WENDLE_DESKTOP_ID),
                                                          QCoreApplication::applicationFilePath()));
     menus.setShortcutsPanelFactory([&delegate, &prefs]() -> QWidget* {

@@ -1,9 +1,12 @@
-// The application icon: the resource the window and the tray load, and the PNG sizes installed
-// into the icon theme, which must still be renderings of the same SVG.
+// The application icon: the PNG sizes in the resource the window and the tray load, which are
+// the files installed into the icon theme and must still be renderings of the scalable SVG.
+#include "app/app_icon.h"
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTest>
@@ -15,12 +18,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString resourcePath = u":/icons/" WENDLE_DESKTOP_ID ".svg"_s;
+const QString svgPath = u"%1/packaging/%2.svg"_s.arg(QStringLiteral(WENDLE_SOURCE_DIR),
+                                                     QStringLiteral(WENDLE_DESKTOP_ID));
 
-QString pngPath(int size) {
-    return u"%1/packaging/icons/%2x%2/%3.png"_s.arg(QStringLiteral(WENDLE_SOURCE_DIR))
-        .arg(size)
-        .arg(QStringLiteral(WENDLE_DESKTOP_ID));
+QString resourcePath(int size) {
+    return u":/icons/%1x%1/%2.png"_s.arg(size).arg(QStringLiteral(WENDLE_DESKTOP_ID));
 }
 
 QImage render(QSvgRenderer& renderer, int size) {
@@ -47,17 +49,36 @@ double differingShare(const QImage& a, const QImage& b) {
     return double(differing) / (a.width() * a.height());
 }
 
+QStringList loadedPlugins() {
+    QFile maps(u"/proc/self/maps"_s);
+    if (!maps.open(QIODevice::ReadOnly))
+        return {};
+    QStringList found;
+    for (const QByteArray& line : maps.readAll().split('\n'))
+        if (line.contains("/imageformats/") || line.contains("/iconengines/"))
+            found.append(QString::fromUtf8(line.mid(line.lastIndexOf(' ') + 1)));
+    found.removeDuplicates();
+    return found;
+}
+
 } // namespace
 
 class TestAppIcon : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void resourceIsASquareSvg() {
-        QVERIFY(QFile::exists(resourcePath));
-        QSvgRenderer renderer(resourcePath);
-        QVERIFY(renderer.isValid());
-        QCOMPARE(renderer.viewBox().width(), renderer.viewBox().height());
+    void appIconHasEverySizeAndLoadsNoPlugin() {
+        const QIcon icon = wendle::appIcon();
+        const QList<QSize> sizes{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+        QCOMPARE(icon.availableSizes(), sizes);
+        for (const QSize size : sizes + QList<QSize>{{24, 24}, {512, 512}}) {
+            const QImage image = icon.pixmap(size).toImage();
+            QCOMPARE(image.size(), size.boundedTo(QSize(256, 256)));
+            QVERIFY(image.hasAlphaChannel());
+            QVERIFY(image.pixelColor(image.width() / 2, image.height() / 2).alpha() > 0);
+        }
+        // Guessing a file's format asks every image-format plugin, which loads them all.
+        QCOMPARE(loadedPlugins(), QStringList());
     }
 
     void installedSizesMatchTheSvg_data() {
@@ -68,23 +89,21 @@ private Q_SLOTS:
 
     void installedSizesMatchTheSvg() {
         QFETCH(int, size);
-        const QImage png =
-            QImage(pngPath(size)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        QVERIFY2(!png.isNull(), qPrintable(pngPath(size)));
+        QImageReader reader(resourcePath(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage png = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QVERIFY2(!png.isNull(), qPrintable(resourcePath(size)));
         QCOMPARE(png.size(), QSize(size, size));
-        QVERIFY(png.hasAlphaChannel());
 
         // Two renderers differ by a little at some edges; a changed drawing moves whole strokes.
-        QSvgRenderer renderer(resourcePath);
+        QSvgRenderer renderer(svgPath);
+        QVERIFY(renderer.isValid());
+        QCOMPARE(renderer.viewBox().width(), renderer.viewBox().height());
         const double difference = differingShare(render(renderer, size), png);
         QVERIFY2(difference < 0.01,
                  qPrintable(
                      u"%1 px: %2 of the pixels differ; run packaging/render-icons"_s.arg(size).arg(
                          difference)));
-
-        // What the window and the tray get, through the SVG icon engine.
-        const QPixmap pixmap = QIcon(resourcePath).pixmap(size, size);
-        QCOMPARE(pixmap.size(), QSize(size, size));
     }
 };
 
