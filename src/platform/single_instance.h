@@ -1,8 +1,9 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QObject>
 
-class QLocalServer;
+class QSocketNotifier;
 
 namespace wendle {
 
@@ -41,12 +42,14 @@ Q_SIGNALS:
     void newTaskRequested(const QString& token);
 
 private:
-    void onNewConnection();
+    void acceptConnections();
+    void handleLine(QByteArrayView line);
 
     QString m_lockPath;
     QString m_socketPath;
     int m_lockFd = -1;
-    QLocalServer* m_server = nullptr;
+    int m_listenFd = -1;
+    QSocketNotifier* m_listening = nullptr;
 };
 
 } // namespace wendle
