@@ -16,6 +16,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -154,6 +156,16 @@ protected:
     }
 };
 
+// Qt exports a native menu bar only to the session bus's global menu registrar. Asking first
+// spares the common desktop without one a QMenuBar, whose construction loads every image format
+// plugin for its extension icon.
+bool globalMenuMayExist() {
+    if (QCoreApplication::testAttribute(Qt::AA_DontUseNativeMenuBar))
+        return false;
+    const QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
+    return bus && bus->isServiceRegistered(u"com.canonical.AppMenu.Registrar"_s).value();
+}
+
 } // namespace
 
 AppMenus::AppMenus(AppDelegate& delegate, std::unique_ptr<LoginItem> loginItem, QObject* parent)
@@ -162,10 +174,14 @@ AppMenus::AppMenus(AppDelegate& delegate, std::unique_ptr<LoginItem> loginItem, 
     , m_loginItem(std::move(loginItem))
     , m_updater(std::make_unique<Updater>(delegate.prefs())) {
     MainWindow* window = m_delegate.window();
-    m_menuBar = new QMenuBar(window);
-    if (!m_menuBar->isNativeMenuBar()) {
-        delete m_menuBar;
-        m_menuBar = nullptr;
+    if (globalMenuMayExist()) {
+        m_menuBar = new QMenuBar(window);
+        if (!m_menuBar->isNativeMenuBar()) {
+            delete m_menuBar;
+            m_menuBar = nullptr;
+        }
+    }
+    if (!m_menuBar) {
         m_button = new MenuButton(window);
         connect(m_button, &QToolButton::clicked, this, &AppMenus::openMenu);
         window->controls()->addControl(m_button);
