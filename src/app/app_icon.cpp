@@ -78,11 +78,13 @@ private:
 
 } // namespace
 
-QIcon appIcon() {
+QIcon appIcon(int largest) {
     QList<IconFile> files;
     const QDir sizes(u":/icons"_s);
     for (const QString& size : sizes.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         const int side = size.section(u'x', 0, 0).toInt();
+        if (side > largest)
+            continue;
         files.append({QSize(side, side), sizes.filePath(size + u"/" WENDLE_DESKTOP_ID ".png"_s)});
     }
     std::sort(files.begin(), files.end(),

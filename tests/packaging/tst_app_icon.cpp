@@ -77,6 +77,7 @@ private Q_SLOTS:
             QVERIFY(image.hasAlphaChannel());
             QVERIFY(image.pixelColor(image.width() / 2, image.height() / 2).alpha() > 0);
         }
+        QCOMPARE(wendle::appIcon(128).availableSizes(), sizes.first(5));
         // Guessing a file's format asks every image-format plugin, which loads them all.
         QCOMPARE(loadedPlugins(), QStringList());
     }
