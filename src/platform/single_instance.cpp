@@ -8,6 +8,7 @@
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 
 #include <cerrno>
 #include <cstring>
@@ -30,6 +31,7 @@ constexpr int connectTimeoutMs = 1000;
 // archive on a slow machine; a later launch waits for it as long as it holds the lock.
 constexpr int handOverPatienceMs = 15000;
 constexpr int retryPauseMs = 100;
+constexpr int fdShortagePauseMs = 1000;
 constexpr int listenBacklog = 16;
 // Far longer than any launch token; a peer that goes past it is dropped, not buffered.
 constexpr qsizetype maxLineBytes = 4096;
@@ -265,7 +267,14 @@ void SingleInstance::acceptConnections() {
         if (fd >= 0)
             new LineConnection(
                 fd, [this](QByteArrayView line) { handleLine(line); }, this);
-        else if (errno != EINTR && errno != ECONNABORTED)
+        else if (errno == EMFILE || errno == ENFILE) {
+            // The waiting connection stays queued and would wake the notifier at once, again and
+            // again; try once more after a pause instead.
+            m_listening->setEnabled(false);
+            QTimer::singleShot(fdShortagePauseMs, m_listening,
+                               [notifier = m_listening] { notifier->setEnabled(true); });
+            return;
+        } else if (errno != EINTR && errno != ECONNABORTED)
             return;
     }
 }
