@@ -52,6 +52,12 @@ struct ViewHarness {
         store->setItems(items);
         ui = std::make_unique<UIState>(&prefs);
         sel = std::make_unique<SelectionModel>();
+        makeView();
+    }
+
+    // A new window on the same store, as at a start of the program.
+    void makeView() {
+        view.reset();
         ViewContext context{store.get(), ui.get(), sel.get(),
                             &time,       &prefs,   [this] { return reduceMotion; }};
         view = std::make_unique<ContentView>(context);

@@ -1,0 +1,164 @@
+// Speed of the archive pane over years of archive: opening it in a new window (the first frame
+// included) and one keystroke in its search field (the frame after it included). Offscreen.
+#include "sample_archive.h"
+#include "sample_day.h"
+#include "view_harness.h"
+#include "views/archive_area.h"
+#include "views/archive_search_field.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+using namespace wendle;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+void report(benchmark::State& state, std::vector<double> frames) {
+    std::sort(frames.begin(), frames.end());
+    state.counters["median_ms"] = frames[frames.size() / 2];
+    state.counters["p95_ms"] = frames[frames.size() * 95 / 100];
+    state.counters["worst_ms"] = frames.back();
+}
+
+void startWithArchive(bench::ViewHarness& h, int years) {
+    const QDate today = h.time.now().date();
+    h.start(bench::sampleDay());
+    h.store->setArchive(bench::yearsOfArchive(years, today));
+    h.store->setScheduled(bench::fewScheduled(today));
+}
+
+void showWindow(bench::ViewHarness& h) {
+    h.view->resize(300, 500);
+    h.view->show();
+    QApplication::processEvents();
+}
+
+// The whole opening: the pane shown, its scroll to the rule, and the first frame painted.
+void openArchive(bench::ViewHarness& h) {
+    h.ui->setShowingArchive(true);
+    QApplication::processEvents();
+    h.time.advance(50);
+    h.view->repaint();
+}
+
+// The first opening in a new window, as after a start of the program.
+void BM_ArchiveOpen(benchmark::State& state) {
+    bench::ViewHarness h;
+    startWithArchive(h, int(state.range(0)));
+    std::vector<double> frames;
+    for (auto _ : state) {
+        h.ui->setShowingArchive(false);
+        h.makeView();
+        showWindow(h);
+        const auto start = Clock::now();
+        openArchive(h);
+        const double ms = msSince(start);
+        state.SetIterationTime(ms / 1000);
+        frames.push_back(ms);
+    }
+    report(state, frames);
+    state.SetLabel(std::to_string(state.range(0)) + " years");
+}
+BENCHMARK(BM_ArchiveOpen)
+    ->Arg(1)
+    ->Arg(10)
+    ->UseManualTime()
+    ->Iterations(12)
+    ->Unit(benchmark::kMillisecond);
+
+// Opened again in the same window, after the list was shown.
+void BM_ArchiveReopen(benchmark::State& state) {
+    bench::ViewHarness h;
+    startWithArchive(h, int(state.range(0)));
+    showWindow(h);
+    openArchive(h);
+    std::vector<double> frames;
+    for (auto _ : state) {
+        h.ui->setShowingArchive(false);
+        QApplication::processEvents();
+        const auto start = Clock::now();
+        openArchive(h);
+        const double ms = msSince(start);
+        state.SetIterationTime(ms / 1000);
+        frames.push_back(ms);
+    }
+    report(state, frames);
+    state.SetLabel(std::to_string(state.range(0)) + " years");
+}
+BENCHMARK(BM_ArchiveReopen)->Arg(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void sendKey(QWidget* target, int key, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &release);
+}
+
+struct Keystroke {
+    const char* label;
+    QString before; // the field's text before the key
+    QChar typed;    // typed after it; none: the last character is taken back
+};
+
+const Keystroke keystrokes[] = {
+    {"'' + c: most entries match", u""_s, u'c'},
+    {"'re' + p: a few thousand match", u"re"_s, u'p'},
+    {"'dentis' + t: one word", u"dentis"_s, u't'},
+    {"'zz' + z: nothing matches", u"zz"_s, u'z'},
+    {"'c' - c: back to everything", u"c"_s, QChar()},
+    {"'dentist' - t: one word", u"dentist"_s, QChar()},
+};
+
+// One key in the search field and the frame after it; the key is taken back (or typed again)
+// between the timed ones.
+void BM_ArchiveSearchKey(benchmark::State& state) {
+    const Keystroke& stroke = keystrokes[state.range(1)];
+    bench::ViewHarness h;
+    startWithArchive(h, int(state.range(0)));
+    showWindow(h);
+    openArchive(h);
+    QLineEdit* field = h.view->findChild<ArchiveSearchField*>()->findChild<QLineEdit*>();
+    field->setFocus();
+    field->setText(stroke.before);
+    h.ui->setArchiveQuery(stroke.before);
+    field->end(false);
+    QApplication::processEvents();
+    const auto type = [&](bool forward) {
+        const bool typing = stroke.typed.isNull() ? !forward : forward;
+        if (typing)
+            sendKey(field, Qt::Key_A,
+                    QString(stroke.typed.isNull() ? stroke.before.back() : stroke.typed));
+        else
+            sendKey(field, Qt::Key_Backspace, QString());
+        h.view->repaint();
+    };
+    std::vector<double> frames;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        type(true);
+        const double ms = msSince(start);
+        state.SetIterationTime(ms / 1000);
+        frames.push_back(ms);
+        type(false);
+    }
+    report(state, frames);
+    state.SetLabel(stroke.label);
+}
+BENCHMARK(BM_ArchiveSearchKey)
+    ->ArgsProduct({{1, 10}, {0, 1, 2, 3, 4, 5}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
