@@ -5,7 +5,6 @@
 #include "store/store.h"
 
 #include <algorithm>
-#include <numeric>
 
 using namespace Qt::StringLiterals;
 
@@ -28,22 +27,29 @@ QList<FutureGroup> futureGroups(const ScheduledList& scheduled) {
 
 QList<PastDay> filteredDays(const Store& store, const QString& query) {
     const QList<TaskId> shown = store.archivedIDsInOrder(query);
-    const bool all =
-        shown.size() ==
-        std::accumulate(store.archive().cbegin(), store.archive().cend(), qsizetype(0),
-                        [](qsizetype n, const ArchiveDay& day) { return n + day.items.size(); });
-    const QSet<TaskId> matching = all ? QSet<TaskId>() : QSet<TaskId>(shown.cbegin(), shown.cend());
+    // The shown entries come in archive order: one walk over both picks them out.
+    auto next = shown.cbegin();
     QList<PastDay> days;
     for (const ArchiveDay& day : store.archive()) {
-        if (all) {
+        if (next == shown.cend())
+            break;
+        const bool whole =
+            day.items.size() <= shown.cend() - next &&
+            std::equal(day.items.cbegin(), day.items.cend(), next,
+                       [](const ArchivedItem& e, const TaskId& id) { return e.id == id; });
+        if (whole) {
             if (!day.items.isEmpty())
                 days.append({day.date, day.items});
+            next += day.items.size();
             continue;
         }
         PastDay kept{day.date, {}};
+        kept.entries.reserve(day.items.size());
         for (const ArchivedItem& entry : day.items) {
-            if (matching.contains(entry.id))
+            if (next != shown.cend() && entry.id == *next) {
                 kept.entries.append(entry);
+                ++next;
+            }
         }
         if (!kept.entries.isEmpty())
             days.append(std::move(kept));

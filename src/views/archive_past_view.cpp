@@ -37,12 +37,14 @@ constexpr int headerBelow = 3;
 constexpr int daySpacing = 16;
 constexpr qreal cornerRadius = 4;
 constexpr qreal circleOpacity = 0.7;
+constexpr int firstMeasured = 1500; // measured before the pane tells what is in view
 
 } // namespace
 
 ArchivePastView::ArchivePastView(const ViewContext& context, QWidget* parent)
     : QWidget(parent)
-    , m_context(context) {
+    , m_context(context)
+    , m_measuredTo(firstMeasured) {
     setObjectName(u"archivePast"_s);
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
@@ -61,14 +63,60 @@ void ArchivePastView::setDays(const QList<archiveDays::PastDay>& days, const QDa
         m_headerText = ArchiveText(look.headerFont);
         m_measured = true;
     }
+    const QString language = I18n::lang();
+    if (now.date() != m_labelDate || language != m_labelLanguage) {
+        m_labels.clear();
+        m_labelDate = now.date();
+        m_labelLanguage = language;
+    }
     m_days = days;
-    m_labels.clear();
-    m_labels.reserve(days.size());
-    for (const archiveDays::PastDay& day : days)
-        m_labels.append(archiveDays::label(day.date, now));
+    m_now = now;
+    m_measuredDays = 0;
+    m_entryOf.clear();
     m_placedWidth = -1;
     updateGeometry();
     update();
+}
+
+const QString& ArchivePastView::label(int dayIndex) const {
+    const DayKey& date = m_days[dayIndex].date;
+    auto it = m_labels.find(date);
+    if (it == m_labels.end())
+        it = m_labels.insert(date, archiveDays::label(date, m_now));
+    return *it;
+}
+
+QStringList ArchivePastView::headers() const {
+    QStringList labels;
+    labels.reserve(m_days.size());
+    for (int d = 0; d < m_days.size(); ++d)
+        labels.append(label(d));
+    return labels;
+}
+
+void ArchivePastView::measureThrough(int y) {
+    if (y <= m_measuredTo)
+        return;
+    m_measuredTo = y;
+    if (m_placedWidth < 0)
+        return;
+    // Nothing changes unless a day placed at a guessed height now begins above y.
+    if (m_placedExact < m_days.size() && m_placed[m_headerRow[m_placedExact]].top < y) {
+        m_placedWidth = -1;
+        updateGeometry();
+        update();
+    }
+}
+
+void ArchivePastView::measureDays(int count) {
+    if (count <= m_measuredDays)
+        return;
+    m_measuredDays = count;
+    if (m_placedWidth >= 0 && m_placedExact < count) {
+        m_placedWidth = -1;
+        updateGeometry();
+        update();
+    }
 }
 
 int ArchivePastView::entryHeight(const ArchivedItem& entry, int textWidth) const {
@@ -101,23 +149,40 @@ void ArchivePastView::place(int width) const {
         return;
     m_placedWidth = width;
     m_placed.clear();
-    m_rowOf.clear();
+    m_headerRow.clear();
+    m_headerRow.reserve(m_days.size());
     const int columnWidth = qMax(1, width - 2 * reach);
     const int textWidth = qMax(1, columnWidth - textIndent);
     int y = 0;
+    int measured = 0; // entries, and their height
+    qint64 measuredHeight = 0;
+    m_placedExact = 0;
     for (int d = 0; d < m_days.size(); ++d) {
         if (d > 0)
             y += daySpacing;
-        const int header = m_headerText.height(m_labels[d], columnWidth);
+        const QList<ArchivedItem>& entries = m_days[d].entries;
+        m_headerRow.append(int(m_placed.size()));
+        if (m_placedExact < d || (y >= m_measuredTo && d >= m_measuredDays)) {
+            // Not yet measured: one block as tall as its entries are on average so far.
+            const int entry = measured > 0 ? int(measuredHeight / measured)
+                                           : 2 * padding + m_taskText.lineHeight();
+            const int height =
+                m_headerText.lineHeight() + headerBelow + int(entries.size()) * entry;
+            m_placed.append({y, height, d, -1});
+            y += height;
+            continue;
+        }
+        ++m_placedExact;
+        const int header = m_headerText.height(label(d), columnWidth);
         m_placed.append({y, header, d, -1});
         y += header + headerBelow;
-        const QList<ArchivedItem>& entries = m_days[d].entries;
         for (int e = 0; e < entries.size(); ++e) {
             const int height = entryHeight(entries[e], textWidth);
-            m_rowOf.insert(entries[e].id, int(m_placed.size()));
             m_placed.append({y, height, d, e});
             y += height;
+            measuredHeight += height;
         }
+        measured += int(entries.size());
     }
     m_height = y;
 }
@@ -131,22 +196,30 @@ QSize ArchivePastView::sizeHint() const {
     return {280, heightForWidth(280)};
 }
 
-QRect ArchivePastView::entryRect(const TaskId& id) const {
-    place(width());
-    const auto it = m_rowOf.constFind(id);
-    if (it == m_rowOf.cend())
+QRect ArchivePastView::entryRect(const TaskId& id) {
+    if (m_entryOf.isEmpty()) {
+        for (int d = 0; d < m_days.size(); ++d) {
+            const QList<ArchivedItem>& entries = m_days[d].entries;
+            for (int e = 0; e < entries.size(); ++e)
+                m_entryOf.insert(entries[e].id, {d, e});
+        }
+    }
+    const auto it = m_entryOf.constFind(id);
+    if (it == m_entryOf.cend())
         return {};
-    const Placed& placed = m_placed[*it];
+    const auto [day, entry] = *it;
+    measureDays(day + 1);
+    place(width());
+    const Placed& placed = m_placed[m_headerRow[day] + 1 + entry];
     return QRect(0, placed.top, width(), placed.height);
 }
 
-int ArchivePastView::dayTop(int dayIndex) const {
+int ArchivePastView::dayTop(int dayIndex) {
+    if (dayIndex < 0 || dayIndex >= m_days.size())
+        return 0;
+    measureDays(dayIndex + 1);
     place(width());
-    for (const Placed& placed : std::as_const(m_placed)) {
-        if (placed.day == dayIndex && placed.entry < 0)
-            return placed.top;
-    }
-    return 0;
+    return m_placed[m_headerRow[dayIndex]].top;
 }
 
 const ArchivePastView::Placed* ArchivePastView::placedAt(int y) const {
@@ -181,7 +254,7 @@ void ArchivePastView::paintEvent(QPaintEvent* event) {
     for (auto it = first; it != m_placed.cend() && it->top <= exposed.bottom(); ++it) {
         if (it->entry < 0) {
             p.setPen(toneColour(Tone::secondary));
-            m_headerText.draw(p, m_labels[it->day], QPointF(reach, it->top), columnWidth);
+            m_headerText.draw(p, label(it->day), QPointF(reach, it->top), columnWidth);
             continue;
         }
         const ArchivedItem& entry = m_days[it->day].entries[it->entry];

@@ -18,7 +18,9 @@ namespace wendle {
 // check mark for what was done and a red circle for what was not. A year of archive is
 // thousands of rows, so they are drawn here rather than made widgets; clicks select entries,
 // the context menu brings them back or deletes them. The widget reaches RowView::reach beyond
-// the column on both sides, where the selection background shows.
+// the column on both sides, where the selection background shows. Years of archive are too
+// many texts to measure at once: the days from the top down to what has been in view are
+// measured, those below are given heights guessed from their lengths until they come near.
 class ArchivePastView : public QWidget {
     Q_OBJECT
 
@@ -34,11 +36,15 @@ public:
 
     void setDays(const QList<archiveDays::PastDay>& days, const QDateTime& now, const Look& look);
     const QList<archiveDays::PastDay>& days() const { return m_days; }
-    QStringList headers() const { return m_labels; }
+    QStringList headers() const;
+
+    // Measures every day that begins above y, in this widget's coordinates.
+    void measureThrough(int y);
 
     // Where things lie, in this widget's coordinates; an empty rectangle for what is not shown.
-    QRect entryRect(const TaskId& id) const;
-    int dayTop(int dayIndex) const;
+    // The days down to the one asked about are measured first.
+    QRect entryRect(const TaskId& id);
+    int dayTop(int dayIndex);
     std::optional<TaskId> entryAt(QPoint point) const;
 
     // The context menu of an entry, built afresh; the caller owns it.
@@ -61,24 +67,38 @@ private:
         int top = 0;
         int height = 0;
         int day = 0;
-        int entry = -1; // -1: the day's header
+        int entry = -1; // -1: the day's header, or a whole day not yet measured
     };
 
     void place(int width) const;
+    void measureDays(int count);
+    const QString& label(int dayIndex) const;
     int entryHeight(const ArchivedItem& entry, int textWidth) const;
     void paintEntry(QPainter& p, const ArchivedItem& entry, const QRect& rect, bool selected) const;
     const Placed* placedAt(int y) const;
 
     ViewContext m_context;
     QList<archiveDays::PastDay> m_days;
-    QStringList m_labels;
+    QDateTime m_now;
     Look m_look;
     bool m_pressed = false;
 
+    // Headers by day, for the date and language they were made in.
+    mutable QHash<DayKey, QString> m_labels;
+    QDate m_labelDate;
+    QString m_labelLanguage;
+
+    // The days that begin above m_measuredTo, and at least the first m_measuredDays, are measured.
+    int m_measuredTo;
+    int m_measuredDays = 0;
+
     mutable int m_placedWidth = -1;
     mutable int m_height = 0;
+    mutable int m_placedExact = 0; // the leading days placed at their measured heights
     mutable QList<Placed> m_placed;
-    mutable QHash<TaskId, int> m_rowOf; // index into m_placed
+    mutable QList<int> m_headerRow; // index into m_placed, by day
+    // An entry's day and place in it, made when first asked for.
+    QHash<TaskId, std::pair<int, int>> m_entryOf;
     // Entry heights at the last few text widths: the scroll view tries the width with and
     // without its scroll bar in turn.
     struct Heights {

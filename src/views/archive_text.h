@@ -28,6 +28,7 @@ public:
         draw(painter, text, topLeft, width, m_font);
     }
     int firstBaseline() const { return m_baseline; }
+    int lineHeight() const { return m_lineHeight; }
 
 private:
     bool fitsOnOneLine(const QString& text, int width) const;

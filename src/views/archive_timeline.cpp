@@ -239,7 +239,8 @@ int ArchiveTimeline::heightForWidth(int width) const {
 }
 
 QSize ArchiveTimeline::sizeHint() const {
-    return {280, heightForWidth(280)};
+    // At the width it has once shown: years of archive are not worth measuring at a second one.
+    return {280, heightForWidth(isVisible() ? width() : 280)};
 }
 
 bool ArchiveTimeline::event(QEvent* event) {

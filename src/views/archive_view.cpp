@@ -3,6 +3,7 @@
 #include "app/uistate.h"
 #include "platform/scheduler.h"
 #include "store/store.h"
+#include "views/archive_past_view.h"
 #include "views/archive_scroll_watch.h"
 #include "views/archive_timeline.h"
 #include "views/archive_today_rule.h"
@@ -72,12 +73,23 @@ ArchiveView::ArchiveView(const ViewContext& context, QWidget* parent)
 
     m_timeline->rule()->watcher()->onScroll = [this](qreal d) { boundaryMoved(d); };
     m_scroller->setObjectName(u"archiveScroller"_s);
+    QScrollBar* bar = m_scroll->verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this, &ArchiveView::measureInView);
+    connect(bar, &QScrollBar::rangeChanged, this, &ArchiveView::measureInView);
     connectState();
 }
 
 void ArchiveView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     m_scroller->follow(m_scroll->rect());
+    measureInView();
+}
+
+void ArchiveView::measureInView() {
+    // What is in view and one view more below it, so that scrolling on finds it measured.
+    const int view = m_scroll->viewport()->height();
+    const int bottom = m_scroll->verticalScrollBar()->value() + 2 * view;
+    m_timeline->past()->measureThrough(bottom - m_timeline->past()->y());
 }
 
 ArchiveView::~ArchiveView() {

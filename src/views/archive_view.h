@@ -46,6 +46,7 @@ private:
     void stageTour();
     void settleLayout();
     void settle();
+    void measureInView();
     void after(int ms, std::function<void()> work);
 
     ViewContext m_context;

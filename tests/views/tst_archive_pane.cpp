@@ -40,6 +40,8 @@ private Q_SLOTS:
     void shouldFilterOnlyThePast();
     void shouldExplainAnEmptyArchive();
     void shouldLabelYesterdayAndTodayByDate();
+    void shouldLabelAfreshOnANewDay();
+    void shouldMeasureEveryDayScrolledTo();
     void shouldLeaveEmptyNotesOutOfArchivedRows();
     void shouldOpenWithTheRuleAtTheTop();
     void shouldStayAtTheTopForTheTimelineShot();
@@ -149,6 +151,54 @@ void ArchivePaneTest::shouldLabelYesterdayAndTodayByDate() {
     // THEN
     QCOMPARE(a.past()->headers(), (QStringList{u"Monday, 15 June"_s, u"Yesterday"_s,
                                                u"Wednesday, 10 June"_s, u"someday"_s}));
+}
+
+void ArchivePaneTest::shouldLabelAfreshOnANewDay() {
+    // GIVEN the pane open on Monday 15 June
+    ArchiveFixture a;
+    a.open({{u"2026-06-14"_s, {archived(u"Sunday's"_s)}},
+            {u"2026-06-13"_s, {archived(u"Saturday's"_s)}}});
+    QCOMPARE(a.past()->headers().first(), u"Yesterday"_s);
+    // WHEN the clock moves on two days and the pane is drawn again
+    a.f.time().advance(2 * 24 * 3600 * 1000);
+    a.f.ui->setArchiveQuery(u"day"_s);
+    // THEN no header still says yesterday
+    QCOMPARE(a.past()->headers(), (QStringList{u"Sunday, 14 June"_s, u"Saturday, 13 June"_s}));
+}
+
+void ArchivePaneTest::shouldMeasureEveryDayScrolledTo() {
+    // GIVEN far more days than a view holds, with texts that wrap and notes
+    Archive archive;
+    QDate day(2026, 6, 14);
+    for (int d = 0; d < 300; ++d, day = day.addDays(-1)) {
+        QList<ArchivedItem> entries;
+        for (int e = 0; e <= d % 4; ++e) {
+            const QString text = QString(u"Entry %1 of the day "_s).arg(e).repeated(1 + e);
+            entries.append(
+                archived(text, e % 2 == 0, e == 1 ? QStringList{u"a note"_s} : QStringList()));
+        }
+        archive.append({day.toString(Qt::ISODate), entries});
+    }
+    ArchiveFixture a;
+    a.open(archive);
+    // WHEN scrolled to the end, step by step as a wheel does and then at once
+    for (int step = 0; step < 3; ++step) {
+        a.scrollBar()->setValue(a.scrollBar()->value() + a.pane()->height());
+        QApplication::processEvents();
+    }
+    for (int turn = 0; turn < 20 && a.scrollBar()->value() < a.scrollBar()->maximum(); ++turn) {
+        a.scrollBar()->setValue(a.scrollBar()->maximum());
+        QApplication::processEvents();
+    }
+    QApplication::processEvents();
+    const int bottom = a.scrollBar()->value();
+    const int pastHeight = a.past()->height();
+    // THEN the last day is in view, and measuring every day moves nothing
+    const QRect last = a.past()->entryRect(archive.last().items.last().id);
+    QCOMPARE(a.past()->heightForWidth(a.past()->width()), pastHeight);
+    QCOMPARE(last.bottom() + 1, pastHeight);
+    const QRect inView(0, bottom, 1, a.pane()->scrollArea()->viewport()->height());
+    QVERIFY(inView.contains(0, a.past()->y() + last.bottom()));
 }
 
 void ArchivePaneTest::shouldLeaveEmptyNotesOutOfArchivedRows() {
