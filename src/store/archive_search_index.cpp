@@ -93,6 +93,16 @@ void ArchiveSearchIndex::dropDaysNotIn(const Archive& archive) {
 }
 
 QList<TaskId> ArchiveSearchIndex::matching(const Archive& archive, QStringView query) {
+    if (query == m_lastQuery && archive.constData() == m_lastArchive.constData() &&
+        archive.size() == m_lastArchive.size())
+        return m_lastIDs;
+    m_lastIDs = search(archive, query);
+    m_lastArchive = archive;
+    m_lastQuery = query.toString();
+    return m_lastIDs;
+}
+
+QList<TaskId> ArchiveSearchIndex::search(const Archive& archive, QStringView query) {
     QList<TaskId> ids;
     const QString needle = foldForSearch(query);
     if (needle.contains(QChar(pieceEnd))) {

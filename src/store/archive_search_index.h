@@ -25,10 +25,15 @@ private:
         QList<qsizetype> entryStarts;
     };
 
+    QList<TaskId> search(const Archive& archive, QStringView query);
     const FoldedDay& folded(const ArchiveDay& day);
     void dropDaysNotIn(const Archive& archive);
 
     QHash<DayKey, FoldedDay> m_days;
+    // The last answer: the pane and the title line ask the same question on every keystroke.
+    Archive m_lastArchive; // shares the archive's list, which detaches on any change
+    QString m_lastQuery;
+    QList<TaskId> m_lastIDs;
 };
 
 } // namespace wendle
