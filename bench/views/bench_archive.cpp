@@ -5,9 +5,12 @@
 #include "view_harness.h"
 #include "views/archive_area.h"
 #include "views/archive_search_field.h"
+#include "views/archive_view.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -98,6 +101,60 @@ void BM_ArchiveReopen(benchmark::State& state) {
     state.SetLabel(std::to_string(state.range(0)) + " years");
 }
 BENCHMARK(BM_ArchiveReopen)->Arg(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+QScrollBar* paneBar(const bench::ViewHarness& h) {
+    return h.view->findChild<ArchiveView*>()->scrollArea()->verticalScrollBar();
+}
+
+// Wheel steps down from the rule, into days not shown before, each with its frame.
+void BM_ArchiveScrollFrame(benchmark::State& state) {
+    bench::ViewHarness h;
+    startWithArchive(h, int(state.range(0)));
+    showWindow(h);
+    openArchive(h);
+    QScrollBar* bar = paneBar(h);
+    std::vector<double> frames;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        bar->setValue(bar->value() + 120);
+        QApplication::processEvents();
+        h.view->repaint();
+        const double ms = msSince(start);
+        state.SetIterationTime(ms / 1000);
+        frames.push_back(ms);
+    }
+    report(state, frames);
+    state.SetLabel(std::to_string(state.range(0)) + " years, 120 px a step");
+}
+BENCHMARK(BM_ArchiveScrollFrame)->Arg(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The handle dragged from the rule to the far end at once, in a new window.
+void BM_ArchiveJumpToEnd(benchmark::State& state) {
+    bench::ViewHarness h;
+    startWithArchive(h, int(state.range(0)));
+    std::vector<double> frames;
+    for (auto _ : state) {
+        h.ui->setShowingArchive(false);
+        h.makeView();
+        showWindow(h);
+        openArchive(h);
+        QScrollBar* bar = paneBar(h);
+        const auto start = Clock::now();
+        bar->setValue(bar->maximum());
+        QApplication::processEvents();
+        h.view->repaint();
+        const double ms = msSince(start);
+        state.SetIterationTime(ms / 1000);
+        frames.push_back(ms);
+    }
+    report(state, frames);
+    state.SetLabel(std::to_string(state.range(0)) + " years");
+}
+BENCHMARK(BM_ArchiveJumpToEnd)
+    ->Arg(10)
+    ->UseManualTime()
+    ->Iterations(6)
+    ->Unit(benchmark::kMillisecond);
 
 void sendKey(QWidget* target, int key, const QString& text) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);

@@ -37,15 +37,21 @@ constexpr int headerBelow = 3;
 constexpr int daySpacing = 16;
 constexpr qreal cornerRadius = 4;
 constexpr qreal circleOpacity = 0.7;
-constexpr int firstMeasured = 1500; // measured before the pane tells what is in view
+constexpr int firstMeasured = 1500;  // measured before the pane tells what is in view
+constexpr int textsPerTurn = 400;    // laid out at a time between events, a few ms
+constexpr int entriesPerTurn = 3000; // placed at a time, their heights known
 
 } // namespace
 
 ArchivePastView::ArchivePastView(const ViewContext& context, QWidget* parent)
     : QWidget(parent)
     , m_context(context)
-    , m_measuredTo(firstMeasured) {
+    , m_measuredTo(firstMeasured)
+    , m_measuring(new QTimer(this)) {
     setObjectName(u"archivePast"_s);
+    m_measuring->setSingleShot(true);
+    m_measuring->setInterval(0);
+    connect(m_measuring, &QTimer::timeout, this, &ArchivePastView::measureMore);
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
@@ -102,21 +108,41 @@ void ArchivePastView::measureThrough(int y) {
         return;
     // Nothing changes unless a day placed at a guessed height now begins above y.
     if (m_placedExact < m_days.size() && m_placed[m_headerRow[m_placedExact]].top < y) {
-        m_placedWidth = -1;
+        m_stale = true;
         updateGeometry();
         update();
     }
 }
 
-void ArchivePastView::measureDays(int count) {
+void ArchivePastView::measureDays(int count, bool shown) {
     if (count <= m_measuredDays)
         return;
     m_measuredDays = count;
     if (m_placedWidth >= 0 && m_placedExact < count) {
-        m_placedWidth = -1;
+        m_stale = true;
         updateGeometry();
-        update();
+        if (shown)
+            update();
     }
+}
+
+void ArchivePastView::measureMore() {
+    if (!isVisible() || m_placedWidth < 0 || m_placedExact >= m_days.size())
+        return;
+    // Days measured before, at this width, cost little: a search measures on in a few turns.
+    const int textWidth = qMax(1, m_placedWidth - 2 * reach - textIndent);
+    const QHash<TaskId, int>* known = !m_heights.isEmpty() && m_heights.first().width == textWidth
+                                          ? &m_heights.first().of
+                                          : nullptr;
+    int day = m_placedExact;
+    for (int fresh = 0, seen = 0;
+         day < m_days.size() && fresh < textsPerTurn && seen < entriesPerTurn; ++day) {
+        for (const ArchivedItem& entry : m_days[day].entries)
+            fresh += known && known->contains(entry.id) ? 0 : 1;
+        seen += int(m_days[day].entries.size());
+    }
+    // What is measured here lies below what has been in view: nothing shown moves.
+    measureDays(qMax(m_measuredDays, day), false);
 }
 
 int ArchivePastView::entryHeight(const ArchivedItem& entry, int textWidth) const {
@@ -145,19 +171,30 @@ int ArchivePastView::entryHeight(const ArchivedItem& entry, int textWidth) const
 }
 
 void ArchivePastView::place(int width) const {
-    if (width == m_placedWidth)
+    if (width == m_placedWidth && !m_stale)
         return;
+    // Days measured more keep the places of those above them.
+    const int from = width == m_placedWidth ? m_placedExact : 0;
     m_placedWidth = width;
-    m_placed.clear();
-    m_headerRow.clear();
-    m_headerRow.reserve(m_days.size());
+    m_stale = false;
+    int y = 0;
+    if (from == 0) {
+        m_placed.clear();
+        m_headerRow.clear();
+        m_headerRow.reserve(m_days.size());
+        m_measuredEntries = 0;
+        m_measuredHeight = 0;
+    } else {
+        y = m_placed[m_headerRow[from]].top - daySpacing;
+        m_placed.resize(m_headerRow[from]);
+        m_headerRow.resize(from);
+    }
     const int columnWidth = qMax(1, width - 2 * reach);
     const int textWidth = qMax(1, columnWidth - textIndent);
-    int y = 0;
-    int measured = 0; // entries, and their height
-    qint64 measuredHeight = 0;
-    m_placedExact = 0;
-    for (int d = 0; d < m_days.size(); ++d) {
+    int& measured = m_measuredEntries;
+    qint64& measuredHeight = m_measuredHeight;
+    m_placedExact = from;
+    for (int d = from; d < m_days.size(); ++d) {
         if (d > 0)
             y += daySpacing;
         const QList<ArchivedItem>& entries = m_days[d].entries;
@@ -185,6 +222,8 @@ void ArchivePastView::place(int width) const {
         measured += int(entries.size());
     }
     m_height = y;
+    if (m_placedExact < m_days.size())
+        m_measuring->start();
 }
 
 int ArchivePastView::heightForWidth(int width) const {

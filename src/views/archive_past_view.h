@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QHash>
+#include <QTimer>
 #include <QWidget>
 
 #include <optional>
@@ -20,7 +21,8 @@ namespace wendle {
 // the context menu brings them back or deletes them. The widget reaches RowView::reach beyond
 // the column on both sides, where the selection background shows. Years of archive are too
 // many texts to measure at once: the days from the top down to what has been in view are
-// measured, those below are given heights guessed from their lengths until they come near.
+// measured, those below are given heights guessed from the entries measured so far until
+// they come near, or until the turns in between have measured them.
 class ArchivePastView : public QWidget {
     Q_OBJECT
 
@@ -71,7 +73,8 @@ private:
     };
 
     void place(int width) const;
-    void measureDays(int count);
+    void measureDays(int count, bool shown = true);
+    void measureMore();
     const QString& label(int dayIndex) const;
     int entryHeight(const ArchivedItem& entry, int textWidth) const;
     void paintEntry(QPainter& p, const ArchivedItem& entry, const QRect& rect, bool selected) const;
@@ -91,10 +94,14 @@ private:
     // The days that begin above m_measuredTo, and at least the first m_measuredDays, are measured.
     int m_measuredTo;
     int m_measuredDays = 0;
+    QTimer* m_measuring; // the next few days, on the next turn
 
     mutable int m_placedWidth = -1;
     mutable int m_height = 0;
-    mutable int m_placedExact = 0; // the leading days placed at their measured heights
+    mutable bool m_stale = false;      // more days to measure below the first m_placedExact
+    mutable int m_placedExact = 0;     // the leading days placed at their measured heights
+    mutable int m_measuredEntries = 0; // in those days, and their height
+    mutable qint64 m_measuredHeight = 0;
     mutable QList<Placed> m_placed;
     mutable QList<int> m_headerRow; // index into m_placed, by day
     // An entry's day and place in it, made when first asked for.

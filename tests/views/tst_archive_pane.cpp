@@ -42,6 +42,7 @@ private Q_SLOTS:
     void shouldLabelYesterdayAndTodayByDate();
     void shouldLabelAfreshOnANewDay();
     void shouldMeasureEveryDayScrolledTo();
+    void shouldMeasureTheRestBetweenEvents();
     void shouldLeaveEmptyNotesOutOfArchivedRows();
     void shouldOpenWithTheRuleAtTheTop();
     void shouldStayAtTheTopForTheTimelineShot();
@@ -166,8 +167,10 @@ void ArchivePaneTest::shouldLabelAfreshOnANewDay() {
     QCOMPARE(a.past()->headers(), (QStringList{u"Sunday, 14 June"_s, u"Saturday, 13 June"_s}));
 }
 
-void ArchivePaneTest::shouldMeasureEveryDayScrolledTo() {
-    // GIVEN far more days than a view holds, with texts that wrap and notes
+namespace {
+
+// Far more days than a view holds, with texts that wrap and notes.
+Archive manyDays() {
     Archive archive;
     QDate day(2026, 6, 14);
     for (int d = 0; d < 300; ++d, day = day.addDays(-1)) {
@@ -179,18 +182,31 @@ void ArchivePaneTest::shouldMeasureEveryDayScrolledTo() {
         }
         archive.append({day.toString(Qt::ISODate), entries});
     }
+    return archive;
+}
+
+} // namespace
+
+void ArchivePaneTest::shouldMeasureEveryDayScrolledTo() {
+    // GIVEN
+    const Archive archive = manyDays();
     ArchiveFixture a;
     a.open(archive);
-    // WHEN scrolled to the end, step by step as a wheel does and then at once
+    // WHEN scrolled to the end, step by step as a wheel does and then at once, with the layout
+    // brought up to date in between but no turn of the event loop
+    const auto layOut = [&] {
+        QEvent request(QEvent::LayoutRequest);
+        QApplication::sendEvent(a.timeline(), &request);
+        QApplication::sendEvent(a.pane()->scrollArea(), &request);
+    };
     for (int step = 0; step < 3; ++step) {
         a.scrollBar()->setValue(a.scrollBar()->value() + a.pane()->height());
-        QApplication::processEvents();
+        layOut();
     }
     for (int turn = 0; turn < 20 && a.scrollBar()->value() < a.scrollBar()->maximum(); ++turn) {
         a.scrollBar()->setValue(a.scrollBar()->maximum());
-        QApplication::processEvents();
+        layOut();
     }
-    QApplication::processEvents();
     const int bottom = a.scrollBar()->value();
     const int pastHeight = a.past()->height();
     // THEN the last day is in view, and measuring every day moves nothing
@@ -199,6 +215,22 @@ void ArchivePaneTest::shouldMeasureEveryDayScrolledTo() {
     QCOMPARE(last.bottom() + 1, pastHeight);
     const QRect inView(0, bottom, 1, a.pane()->scrollArea()->viewport()->height());
     QVERIFY(inView.contains(0, a.past()->y() + last.bottom()));
+}
+
+void ArchivePaneTest::shouldMeasureTheRestBetweenEvents() {
+    // GIVEN the pane open on many days, left at the top
+    const Archive archive = manyDays();
+    ArchiveFixture a;
+    a.open(archive);
+    const int top = a.scrollBar()->value();
+    // WHEN the turns between events pass
+    for (int turn = 0; turn < 50; ++turn)
+        QApplication::processEvents();
+    // THEN every day is measured and in place, and the view has not moved
+    const int pastHeight = a.past()->height();
+    QCOMPARE(a.past()->entryRect(archive.last().items.last().id).bottom() + 1, pastHeight);
+    QCOMPARE(a.past()->heightForWidth(a.past()->width()), pastHeight);
+    QCOMPARE(a.scrollBar()->value(), top);
 }
 
 void ArchivePaneTest::shouldLeaveEmptyNotesOutOfArchivedRows() {
