@@ -128,7 +128,8 @@ void BM_ArchiveScrollFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ArchiveScrollFrame)->Arg(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The handle dragged from the rule to the far end at once, in a new window.
+// The handle dragged from the rule to the far end at once, in a new window: at once after the
+// opening, or after the turns between events have had time to measure on.
 void BM_ArchiveJumpToEnd(benchmark::State& state) {
     bench::ViewHarness h;
     startWithArchive(h, int(state.range(0)));
@@ -138,6 +139,8 @@ void BM_ArchiveJumpToEnd(benchmark::State& state) {
         h.makeView();
         showWindow(h);
         openArchive(h);
+        for (int turn = 0; state.range(1) && turn < 500; ++turn)
+            QApplication::processEvents();
         QScrollBar* bar = paneBar(h);
         const auto start = Clock::now();
         bar->setValue(bar->maximum());
@@ -148,10 +151,12 @@ void BM_ArchiveJumpToEnd(benchmark::State& state) {
         frames.push_back(ms);
     }
     report(state, frames);
-    state.SetLabel(std::to_string(state.range(0)) + " years");
+    state.SetLabel(std::to_string(state.range(0)) + " years" +
+                   (state.range(1) ? ", after a pause" : ", at once"));
 }
 BENCHMARK(BM_ArchiveJumpToEnd)
-    ->Arg(10)
+    ->Args({10, 0})
+    ->Args({10, 1})
     ->UseManualTime()
     ->Iterations(6)
     ->Unit(benchmark::kMillisecond);
