@@ -183,8 +183,8 @@ const Keystroke keystrokes[] = {
     {"'dentist' - t: one word", u"dentist"_s, QChar()},
 };
 
-// One key in the search field and the frame after it; the key is taken back (or typed again)
-// between the timed ones.
+// One key in the search field, the turn of the event loop after it and the frame; the key is
+// taken back (or typed again) between the timed ones.
 void BM_ArchiveSearchKey(benchmark::State& state) {
     const Keystroke& stroke = keystrokes[state.range(1)];
     bench::ViewHarness h;
@@ -204,6 +204,7 @@ void BM_ArchiveSearchKey(benchmark::State& state) {
                     QString(stroke.typed.isNull() ? stroke.before.back() : stroke.typed));
         else
             sendKey(field, Qt::Key_Backspace, QString());
+        QApplication::processEvents(); // the layout follows, and the next turn's measuring
         h.view->repaint();
     };
     std::vector<double> frames;
