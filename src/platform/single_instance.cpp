@@ -1,20 +1,18 @@
 #include "platform/single_instance.h"
 
+#include "platform/line_connection.h"
+#include "platform/local_socket.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QList>
-#include <QPointer>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
-#include <functional>
-#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -33,10 +31,6 @@ constexpr int handOverPatienceMs = 15000;
 constexpr int retryPauseMs = 100;
 constexpr int fdShortagePauseMs = 1000;
 constexpr int listenBacklog = 16;
-// Far longer than any launch token; a peer that goes past it is dropped, not buffered.
-constexpr qsizetype maxLineBytes = 4096;
-// Reading yields to the event loop after this much, so a chatty peer cannot hold up the window.
-constexpr qsizetype readBudgetBytes = 64 * 1024;
 constexpr QByteArrayView activateCommand = "activate";
 constexpr QByteArrayView newTaskCommand = "new-task";
 
@@ -50,144 +44,6 @@ bool lockIsHeld(const QString& path) {
     return held;
 }
 
-// False when the path does not fit, rather than let the kernel reach a cut-short name.
-bool toAddress(const QString& path, sockaddr_un& address) {
-    const QByteArray name = QFile::encodeName(path);
-    if (name.isEmpty() || name.size() >= qsizetype(sizeof(address.sun_path)))
-        return false;
-    address = {};
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
-    return true;
-}
-
-bool waitUntilWritable(int fd, const QDeadlineTimer& deadline) {
-    pollfd entry{fd, POLLOUT, 0};
-    while (true) {
-        const int ready = ::poll(&entry, 1, int(deadline.remainingTime()));
-        if (ready > 0)
-            return (entry.revents & POLLOUT) != 0 && (entry.revents & (POLLERR | POLLHUP)) == 0;
-        if (ready == 0 || errno != EINTR)
-            return false;
-    }
-}
-
-bool connectTo(int fd, const sockaddr_un& address, const QDeadlineTimer& deadline) {
-    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
-        return true;
-    // A full backlog (EAGAIN) or no listener yet fails now; the caller tries again.
-    if (errno != EINPROGRESS && errno != EINTR)
-        return false;
-    if (!waitUntilWritable(fd, deadline))
-        return false;
-    int error = 0;
-    socklen_t size = sizeof error;
-    return ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
-}
-
-bool writeAll(int fd, QByteArrayView data, const QDeadlineTimer& deadline) {
-    while (!data.isEmpty()) {
-        // No SIGPIPE when the running instance drops the connection.
-        const ssize_t written = ::send(fd, data.data(), size_t(data.size()), MSG_NOSIGNAL);
-        if (written > 0)
-            data = data.sliced(written);
-        else if (written < 0 && errno == EINTR)
-            continue;
-        else if (written < 0 && errno == EAGAIN && waitUntilWritable(fd, deadline))
-            continue;
-        else
-            return false;
-    }
-    return true;
-}
-
-// One attempt at handing a line to the running instance.
-bool sendLine(const sockaddr_un& address, QByteArrayView line) {
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd < 0)
-        return false;
-    const QDeadlineTimer deadline(connectTimeoutMs);
-    const bool sent = connectTo(fd, address, deadline) && writeAll(fd, line, deadline);
-    ::close(fd);
-    return sent;
-}
-
-// A later launch's connection: gathers what it sends and passes on each whole line, then goes
-// away when the peer closes, breaks or sends a line too long to be a request.
-class LineConnection : public QObject {
-public:
-    using LineHandler = std::function<void(QByteArrayView)>;
-
-    LineConnection(int fd, LineHandler onLine, QObject* parent)
-        : QObject(parent)
-        , m_fd(fd)
-        , m_notifier(fd, QSocketNotifier::Read)
-        , m_onLine(std::move(onLine)) {
-        connect(&m_notifier, &QSocketNotifier::activated, this, &LineConnection::readAvailable);
-    }
-
-    ~LineConnection() override { close(); }
-
-private:
-    void readAvailable() {
-        const QPointer<LineConnection> alive(this);
-        char chunk[4096];
-        for (qsizetype budget = readBudgetBytes; budget > 0 && m_fd >= 0;) {
-            const ssize_t got = ::read(m_fd, chunk, sizeof chunk);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
-                return;
-            if (got <= 0) {
-                drop();
-                return;
-            }
-            budget -= got;
-            m_pending.append(chunk, got);
-            // Taken out before any is handled: a handler may run a nested event loop that
-            // reads again.
-            for (const QByteArray& line : takeLines()) {
-                if (line.size() > maxLineBytes) {
-                    drop();
-                    return;
-                }
-                m_onLine(line);
-                if (!alive)
-                    return;
-            }
-            if (m_pending.size() > maxLineBytes)
-                drop();
-        }
-    }
-
-    QList<QByteArray> takeLines() {
-        QList<QByteArray> lines;
-        qsizetype start = 0;
-        for (qsizetype end; (end = m_pending.indexOf('\n', start)) >= 0; start = end + 1)
-            lines.append(m_pending.sliced(start, end - start));
-        m_pending.remove(0, start);
-        return lines;
-    }
-
-    void drop() {
-        close();
-        deleteLater();
-    }
-
-    void close() {
-        if (m_fd < 0)
-            return;
-        m_notifier.setEnabled(false);
-        ::close(m_fd);
-        m_fd = -1;
-        m_pending.clear();
-    }
-
-    int m_fd;
-    QSocketNotifier m_notifier;
-    LineHandler m_onLine;
-    QByteArray m_pending;
-};
 } // namespace
 
 SingleInstance::SingleInstance(const QString& folder, QObject* parent)
@@ -237,7 +93,7 @@ bool SingleInstance::becomePrimary() {
 
 void SingleInstance::listen() {
     sockaddr_un address;
-    if (m_lockFd < 0 || m_listenFd >= 0 || !toAddress(m_socketPath, address))
+    if (m_lockFd < 0 || m_listenFd >= 0 || !local_socket::toAddress(m_socketPath, address))
         return;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
@@ -301,14 +157,14 @@ bool SingleInstance::wantsNewTask(int argc, const char* const* argv) {
 
 bool SingleInstance::activatePrimary(const QString& token, bool newTask) {
     sockaddr_un address;
-    if (!toAddress(m_socketPath, address))
+    if (!local_socket::toAddress(m_socketPath, address))
         return false;
     const QByteArray line =
         (newTask ? newTaskCommand : activateCommand).toByteArray() + ' ' + token.toUtf8() + '\n';
     // The first instance holds the lock a while before it listens.
     const QDeadlineTimer patience(handOverPatienceMs);
     while (true) {
-        if (sendLine(address, line))
+        if (local_socket::sendOnce(address, line, connectTimeoutMs))
             return true;
         if (patience.hasExpired() || !lockIsHeld(m_lockPath))
             return false;
