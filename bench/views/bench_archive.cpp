@@ -24,8 +24,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+// Times one piece of work as the iteration's time and keeps it for the report.
+template <typename Work>
+void timeFrame(benchmark::State& state, std::vector<double>& frames, Work work) {
+    const auto start = Clock::now();
+    work();
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    state.SetIterationTime(ms / 1000);
+    frames.push_back(ms);
 }
 
 void report(benchmark::State& state, std::vector<double> frames) {
@@ -65,11 +71,7 @@ void BM_ArchiveOpen(benchmark::State& state) {
         h.ui->setShowingArchive(false);
         h.makeView();
         showWindow(h);
-        const auto start = Clock::now();
-        openArchive(h);
-        const double ms = msSince(start);
-        state.SetIterationTime(ms / 1000);
-        frames.push_back(ms);
+        timeFrame(state, frames, [&] { openArchive(h); });
     }
     report(state, frames);
     state.SetLabel(std::to_string(state.range(0)) + " years");
@@ -91,11 +93,7 @@ void BM_ArchiveReopen(benchmark::State& state) {
     for (auto _ : state) {
         h.ui->setShowingArchive(false);
         QApplication::processEvents();
-        const auto start = Clock::now();
-        openArchive(h);
-        const double ms = msSince(start);
-        state.SetIterationTime(ms / 1000);
-        frames.push_back(ms);
+        timeFrame(state, frames, [&] { openArchive(h); });
     }
     report(state, frames);
     state.SetLabel(std::to_string(state.range(0)) + " years");
@@ -115,13 +113,11 @@ void BM_ArchiveScrollFrame(benchmark::State& state) {
     QScrollBar* bar = paneBar(h);
     std::vector<double> frames;
     for (auto _ : state) {
-        const auto start = Clock::now();
-        bar->setValue(bar->value() + 120);
-        QApplication::processEvents();
-        h.view->repaint();
-        const double ms = msSince(start);
-        state.SetIterationTime(ms / 1000);
-        frames.push_back(ms);
+        timeFrame(state, frames, [&] {
+            bar->setValue(bar->value() + 120);
+            QApplication::processEvents();
+            h.view->repaint();
+        });
     }
     report(state, frames);
     state.SetLabel(std::to_string(state.range(0)) + " years, 120 px a step");
@@ -142,13 +138,11 @@ void BM_ArchiveJumpToEnd(benchmark::State& state) {
         for (int turn = 0; state.range(1) && turn < 500; ++turn)
             QApplication::processEvents();
         QScrollBar* bar = paneBar(h);
-        const auto start = Clock::now();
-        bar->setValue(bar->maximum());
-        QApplication::processEvents();
-        h.view->repaint();
-        const double ms = msSince(start);
-        state.SetIterationTime(ms / 1000);
-        frames.push_back(ms);
+        timeFrame(state, frames, [&] {
+            bar->setValue(bar->maximum());
+            QApplication::processEvents();
+            h.view->repaint();
+        });
     }
     report(state, frames);
     state.SetLabel(std::to_string(state.range(0)) + " years" +
@@ -209,11 +203,7 @@ void BM_ArchiveSearchKey(benchmark::State& state) {
     };
     std::vector<double> frames;
     for (auto _ : state) {
-        const auto start = Clock::now();
-        type(true);
-        const double ms = msSince(start);
-        state.SetIterationTime(ms / 1000);
-        frames.push_back(ms);
+        timeFrame(state, frames, [&] { type(true); });
         type(false);
     }
     report(state, frames);
