@@ -162,7 +162,7 @@ void AppDelegate::createStatusItem() {
         if (m_statusItem)
             return;
         m_statusItem = new StatusItem;
-        m_statusItem->setDarkPanel(m_portal->colorScheme() != PortalSettings::ColorScheme::light);
+        connect(m_ui.get(), &UIState::languageChanged, m_statusItem, &StatusItem::refreshTexts);
         connect(m_statusItem, &StatusItem::quickAddRequested, this, &AppDelegate::focusQuickAdd);
         connect(m_statusItem, &StatusItem::quitRequested, this, &AppDelegate::quit);
         updateStatusCount();
@@ -266,8 +266,6 @@ void AppDelegate::applyAppearance() {
     QGuiApplication::setPalette(Palette::widgetPalette(dark));
     if (m_window)
         m_window->setPaper(Palette::paperNS());
-    if (m_statusItem)
-        m_statusItem->setDarkPanel(m_portal->colorScheme() != PortalSettings::ColorScheme::light);
     Q_EMIT appearanceApplied(dark);
 }
 

@@ -90,6 +90,7 @@ const std::array<const char*, translationKeyCount>& translationKeys() {
         QT_TRANSLATE_NOOP("Wendle", "No matches"),
         QT_TRANSLATE_NOOP("Wendle", "Today"),
         QT_TRANSLATE_NOOP("Wendle", "Start at Login"),
+        QT_TRANSLATE_NOOP("Wendle", "%1 to do"),
         QT_TRANSLATE_NOOP("Wendle", "Usage: %1"),
         QT_TRANSLATE_NOOP("Wendle", "Your daily list."),
         QT_TRANSLATE_NOOP("Wendle", "bring Wendle forward with the entry field focused, starting it if needed"),

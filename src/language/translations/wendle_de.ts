@@ -419,6 +419,10 @@
         <translation>Bei Anmeldung starten</translation>
     </message>
     <message>
+        <source>%1 to do</source>
+        <translation>%1 zu erledigen</translation>
+    </message>
+    <message>
         <source>Usage: %1</source>
         <translation>Aufruf: %1</translation>
     </message>

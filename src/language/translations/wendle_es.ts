@@ -419,6 +419,10 @@
         <translation>Abrir al iniciar sesión</translation>
     </message>
     <message>
+        <source>%1 to do</source>
+        <translation>%1 por hacer</translation>
+    </message>
+    <message>
         <source>Usage: %1</source>
         <translation>Uso: %1</translation>
     </message>

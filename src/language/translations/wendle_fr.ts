@@ -419,6 +419,10 @@
         <translation>Ouvrir à la connexion</translation>
     </message>
     <message>
+        <source>%1 to do</source>
+        <translation>%1 à faire</translation>
+    </message>
+    <message>
         <source>Usage: %1</source>
         <translation>Utilisation : %1</translation>
     </message>

@@ -419,6 +419,10 @@
         <translation>Buka saat Masuk</translation>
     </message>
     <message>
+        <source>%1 to do</source>
+        <translation>%1 belum selesai</translation>
+    </message>
+    <message>
         <source>Usage: %1</source>
         <translation>Penggunaan: %1</translation>
     </message>

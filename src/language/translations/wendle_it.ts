@@ -419,6 +419,10 @@
         <translation>Apri al login</translation>
     </message>
     <message>
+        <source>%1 to do</source>
+        <translation>%1 da fare</translation>
+    </message>
+    <message>
         <source>Usage: %1</source>
         <translation>Uso: %1</translation>
     </message>

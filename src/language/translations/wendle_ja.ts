@@ -419,6 +419,10 @@
         <translation>ログイン時に起動</translation>
     </message>
     <message>
+        <source>%1 to do</source>
+        <translation>残り%1</translation>
+    </message>
+    <message>
         <source>Usage: %1</source>
         <translation>使い方: %1</translation>
     </message>

@@ -419,6 +419,10 @@
         <translation>로그인 시 시작</translation>
     </message>
     <message>
+        <source>%1 to do</source>
+        <translation>남은 할 일 %1</translation>
+    </message>
+    <message>
         <source>Usage: %1</source>
         <translation>사용법: %1</translation>
     </message>

@@ -419,6 +419,10 @@
         <translation>Openen bij inloggen</translation>
     </message>
     <message>
+        <source>%1 to do</source>
+        <translation>%1 te doen</translation>
+    </message>
+    <message>
         <source>Usage: %1</source>
         <translation>Gebruik: %1</translation>
     </message>

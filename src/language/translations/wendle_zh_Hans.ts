@@ -419,6 +419,10 @@
         <translation>登录时启动</translation>
     </message>
     <message>
+        <source>%1 to do</source>
+        <translation>待办 %1</translation>
+    </message>
+    <message>
         <source>Usage: %1</source>
         <translation>用法：%1</translation>
     </message>

@@ -419,6 +419,10 @@
         <translation>登入時啟動</translation>
     </message>
     <message>
+        <source>%1 to do</source>
+        <translation>待辦 %1</translation>
+    </message>
+    <message>
         <source>Usage: %1</source>
         <translation>用法：%1</translation>
     </message>
