@@ -65,7 +65,8 @@ AppDelegate::AppDelegate(AppServices services, QObject* parent)
     m_sel = std::make_unique<SelectionModel>();
     m_dayWatcher = std::make_unique<DayWatcher>(*m_services.clock, *m_services.scheduler);
 
-    // Closing the window only hides it; the tray, the hot key and a new launch bring it back.
+    // Closing the window hides it while a tray shows Wendle, and minimises it otherwise; the
+    // tray, the hot key and a new launch bring it back.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &AppDelegate::prepareToQuit);
 }
@@ -158,6 +159,12 @@ void AppDelegate::registerHotKey() {
 
 void AppDelegate::createStatusItem() {
     m_trayHost = new TrayHostWatcher(QDBusConnection::sessionBus(), this);
+    // With no tray to bring it back from, a hidden window would be out of reach.
+    m_window->setHideOnClose([this] { return trayShowing(); });
+    connect(m_trayHost, &TrayHostWatcher::lost, this, [this] {
+        if (m_window && !m_window->isVisible() && !trayShowing())
+            m_window->showMinimized();
+    });
     connect(m_trayHost, &TrayHostWatcher::available, this, [this] {
         if (m_statusItem)
             return;
@@ -168,6 +175,10 @@ void AppDelegate::createStatusItem() {
         updateStatusCount();
     });
     m_trayHost->start();
+}
+
+bool AppDelegate::trayShowing() const {
+    return m_statusItem && m_trayHost && m_trayHost->isAvailable();
 }
 
 void AppDelegate::updateStatusCount() {
