@@ -51,6 +51,9 @@ AppDelegate::AppDelegate(AppServices services, QObject* parent)
     openWindowShell();
     m_notifications = std::make_unique<DesktopNotificationCenter>(
         m_services.dataRoot + u"/Wendle"_s, m_services.clock, m_services.scheduler, session);
+    // A click on an arrival notification brings the window forward to add a task.
+    connect(m_notifications.get(), &DesktopNotificationCenter::opened, this,
+            &AppDelegate::activate);
 
     StoreServices storeServices;
     storeServices.dataRoot = m_services.dataRoot;

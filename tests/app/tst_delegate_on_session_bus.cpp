@@ -1,5 +1,7 @@
 #include "app/app_delegate.h"
 #include "app/main_window.h"
+#include "app/preferences.h"
+#include "platform/desktop_notification_center.h"
 #include "platform/private_bus.h"
 #include "support/manual_time.h"
 
@@ -17,9 +19,9 @@ using namespace Qt::StringLiterals;
 using namespace wendle;
 using namespace wendle::test;
 
-// Closing hides the window only while a tray can bring it back; otherwise it is minimised and
-// stays in the task switcher. The tray host is a status-notifier watcher's name on a bus of the
-// test's own, which the delegate takes for its session bus.
+// The delegate on a session bus of the test's own. Closing hides the window only while a tray
+// can bring it back; otherwise it is minimised and stays in the task switcher. The tray host is
+// a status-notifier watcher's name on that bus. A click on a notification brings Wendle forward.
 namespace {
 
 const QString watcherName = u"org.kde.StatusNotifierWatcher"_s;
@@ -40,7 +42,7 @@ struct Launch {
 
 } // namespace
 
-class ClosingWithoutTrayTest : public QObject {
+class DelegateOnSessionBusTest : public QObject {
     Q_OBJECT
 
     PrivateBus m_bus;
@@ -113,6 +115,31 @@ private Q_SLOTS:
         QVERIFY(d.window()->isVisible());
     }
 
+    void shouldComeForwardWhenANotificationIsClicked() {
+        if (!m_bus.startMock({u"--template"_s, u"notification_daemon"_s},
+                             u"org.freedesktop.Notifications"_s, false))
+            QFAIL("the stand-in notification server did not start");
+        Launch l;
+        l.prefs.setValue(preferences::testArrival, u"Try the notification"_s);
+        AppDelegate& d = l.start();
+        QSignalSpy shown(&d.notifications(), &DesktopNotificationCenter::deliveryFinished);
+        l.time.advance(5000);
+        QVERIFY(shown.wait(10000));
+        d.window()->showMinimized();
+        QSignalSpy focusAdd(&d, &AppDelegate::focusAddRequested);
+
+        // The stand-in server numbers its notifications from 1; this one is the first.
+        QDBusMessage click = QDBusMessage::createMethodCall(
+            u"org.freedesktop.Notifications"_s, u"/org/freedesktop/Notifications"_s,
+            u"org.freedesktop.DBus.Mock"_s, u"EmitSignal"_s);
+        click << QString() << u"ActionInvoked"_s << u"us"_s
+              << QVariant(QVariantList{1u, u"default"_s});
+        QCOMPARE(tray().call(click).type(), QDBusMessage::ReplyMessage);
+        QVERIFY(focusAdd.wait(10000));
+        QVERIFY(d.window()->isVisible());
+        QVERIFY(!d.window()->isMinimized());
+    }
+
     // Quitting closes every window first; a window that refused would stop the quit, and
     // a session's logout with it.
     void shouldNeverHoldUpQuitting() {
@@ -134,5 +161,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(ClosingWithoutTrayTest)
-#include "tst_closing_without_tray.moc"
+QTEST_MAIN(DelegateOnSessionBusTest)
+#include "tst_delegate_on_session_bus.moc"
