@@ -51,6 +51,9 @@ AppDelegate::AppDelegate(AppServices services, QObject* parent)
     openWindowShell();
     m_notifications = std::make_unique<DesktopNotificationCenter>(
         m_services.dataRoot + u"/Wendle"_s, m_services.clock, m_services.scheduler, session);
+    // A click on an arrival notification brings the window forward to add a task.
+    connect(m_notifications.get(), &DesktopNotificationCenter::opened, this,
+            &AppDelegate::activate);
 
     StoreServices storeServices;
     storeServices.dataRoot = m_services.dataRoot;
@@ -65,7 +68,8 @@ AppDelegate::AppDelegate(AppServices services, QObject* parent)
     m_sel = std::make_unique<SelectionModel>();
     m_dayWatcher = std::make_unique<DayWatcher>(*m_services.clock, *m_services.scheduler);
 
-    // Closing the window only hides it; the tray, the hot key and a new launch bring it back.
+    // Closing the window hides it while a tray shows Wendle, and minimises it otherwise; the
+    // tray, the hot key and a new launch bring it back.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &AppDelegate::prepareToQuit);
 }
@@ -158,16 +162,26 @@ void AppDelegate::registerHotKey() {
 
 void AppDelegate::createStatusItem() {
     m_trayHost = new TrayHostWatcher(QDBusConnection::sessionBus(), this);
+    // With no tray to bring it back from, a hidden window would be out of reach.
+    m_window->setHideOnClose([this] { return trayShowing(); });
+    connect(m_trayHost, &TrayHostWatcher::lost, this, [this] {
+        if (m_window && !m_window->isVisible() && !trayShowing())
+            m_window->showMinimized();
+    });
     connect(m_trayHost, &TrayHostWatcher::available, this, [this] {
         if (m_statusItem)
             return;
         m_statusItem = new StatusItem;
-        m_statusItem->setDarkPanel(m_portal->colorScheme() != PortalSettings::ColorScheme::light);
+        connect(m_ui.get(), &UIState::languageChanged, m_statusItem, &StatusItem::refreshTexts);
         connect(m_statusItem, &StatusItem::quickAddRequested, this, &AppDelegate::focusQuickAdd);
         connect(m_statusItem, &StatusItem::quitRequested, this, &AppDelegate::quit);
         updateStatusCount();
     });
     m_trayHost->start();
+}
+
+bool AppDelegate::trayShowing() const {
+    return m_statusItem && m_trayHost && m_trayHost->isAvailable();
 }
 
 void AppDelegate::updateStatusCount() {
@@ -266,8 +280,6 @@ void AppDelegate::applyAppearance() {
     QGuiApplication::setPalette(Palette::widgetPalette(dark));
     if (m_window)
         m_window->setPaper(Palette::paperNS());
-    if (m_statusItem)
-        m_statusItem->setDarkPanel(m_portal->colorScheme() != PortalSettings::ColorScheme::light);
     Q_EMIT appearanceApplied(dark);
 }
 

@@ -87,6 +87,8 @@ public:
 
     // The open tasks shown today; the tray's count.
     int openTaskCount() const;
+    // The tray icon exists and a tray host shows it.
+    bool trayShowing() const;
     // The desktop asks for less motion.
     bool reduceMotion() const;
 

@@ -1,11 +1,13 @@
 #include "app/app_delegate.h"
 #include "app/app_icon.h"
+#include "app/command_line.h"
 #include "app/login_item.h"
 #include "app/main_window.h"
 #include "app/menus.h"
 #include "app/preferences.h"
 #include "language/i18n.h"
 #include "platform/clock.h"
+#include "platform/display_check.h"
 #include "platform/scheduler.h"
 #include "platform/single_instance.h"
 #include "views/content_view.h"
@@ -15,6 +17,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
+
+#include <cstdio>
 
 using namespace Qt::StringLiterals;
 using namespace wendle;
@@ -40,27 +44,83 @@ QKeySequence quickAddKey(const QSettings& prefs) {
     return key;
 }
 
+void print(std::FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
+
+void useInterfaceLanguage(const QSettings& prefs) {
+    I18n::setLang(
+        I18n::resolve(preferences::readString(prefs, preferences::language, u"system"_s)));
+}
+
+// --help, --version and a wrong command line are answered here, with no display and without
+// reaching a running Wendle.
+int answer(const CommandLine& command) {
+    switch (command.action) {
+    case CommandLine::Action::help:
+        print(stdout, usageText());
+        return 0;
+    case CommandLine::Action::version:
+        print(stdout, versionText());
+        return 0;
+    case CommandLine::Action::misuse:
+    case CommandLine::Action::run:
+        break;
+    }
+    print(stderr, misuseText(command));
+    return 2;
+}
+
+// Qt aborts the process, with advice about reinstalling, when its platform opens no display.
+// Says so in one line instead.
+bool reportDisplay(const DisplayCheck& check) {
+    switch (check.outcome) {
+    case DisplayCheck::Outcome::usable:
+        return true;
+    case DisplayCheck::Outcome::noneSet:
+        print(stderr, u"wendle: "_s +
+                          I18n::t(u"no display found. Wendle needs a graphical session."_s) +
+                          u'\n');
+        return false;
+    case DisplayCheck::Outcome::unreachable:
+        print(stderr,
+              u"wendle: "_s + I18n::t(u"cannot open the display %1"_s).arg(check.display) + u'\n');
+        return false;
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    const CommandLine command = parseCommandLine(argc, argv);
     QSettings prefs(u"Wendle"_s, u"Wendle"_s);
+    if (command.action != CommandLine::Action::run) {
+        useInterfaceLanguage(prefs);
+        return answer(command);
+    }
     {
         const QSettings former(u"harrowmede"_s, u"plume"_s);
         preferences::copyFormerSuite(prefs, former);
     }
-    I18n::setLang(
-        I18n::resolve(preferences::readString(prefs, preferences::language, u"system"_s)));
+    useInterfaceLanguage(prefs);
 
-    // A second Store on the same day file would lose changes: hand over and leave.
+    // A second Store on the same day file would lose changes: hand over and leave. That needs
+    // no display, so a launch from a terminal without one still reaches the running Wendle.
     SingleInstance instance(SingleInstance::defaultFolder());
     if (!instance.becomePrimary()) {
-        instance.activatePrimary(SingleInstance::launchToken(),
-                                 SingleInstance::wantsNewTask(argc, argv));
+        instance.activatePrimary(SingleInstance::launchToken(), command.newTask);
         return 0;
     }
 
     preferX11OnWayland();
+    DisplayCheck display =
+        checkDisplay(DisplayEnvironment::current(command.platform, command.display));
+    if (!reportDisplay(display))
+        return 1;
     QApplication app(argc, argv);
+    display.x11.reset();
     QApplication::setOrganizationName(u"Wendle"_s);
     QApplication::setApplicationName(u"Wendle"_s);
     QApplication::setApplicationVersion(QStringLiteral(WENDLE_VERSION));

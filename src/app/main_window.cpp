@@ -6,6 +6,8 @@
 #include "app/window_grips.h"
 #include "platform/x11_window.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -40,6 +42,9 @@ MainWindow::MainWindow(QWidget* parent)
     m_settle->setSingleShot(true);
     m_settle->setInterval(settleMs);
     connect(m_settle, &QTimer::timeout, this, &MainWindow::frameSettled);
+    // Quitting closes every window first, and a window that refuses stops the quit: the
+    // session's logout included.
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 void MainWindow::setContent(QWidget* content) {
@@ -87,6 +92,21 @@ void MainWindow::applyFrame(const QRect& frame, bool animate) {
     m_animation->setStartValue(geometry());
     m_animation->setEndValue(frame);
     m_animation->start();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (m_quitting || !m_hideOnClose || m_hideOnClose()) {
+        QWidget::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    showMinimized();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Quit && watched == QCoreApplication::instance())
+        m_quitting = true;
+    return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::paintEvent(QPaintEvent*) {

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class QTimer;
 class QVariantAnimation;
 
@@ -35,6 +37,11 @@ public:
     // line that also takes double clicks, say); presses the content ignores do this already.
     void beginMove(QMouseEvent* event);
 
+    // Whether a close (the close control, the window manager's close) may hide the window:
+    // true while a tray can bring it back. Otherwise the window is minimised instead, so that
+    // it stays in the task switcher. While the application quits, a close always goes through.
+    void setHideOnClose(std::function<bool()> allowed) { m_hideOnClose = std::move(allowed); }
+
     // Compact mode lets the window shrink to its header strip.
     void setCompactMinimum(bool compact);
 
@@ -48,6 +55,8 @@ Q_SIGNALS:
     void frameSettled();
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -62,6 +71,8 @@ private:
     QColor m_paper;
     QVariantAnimation* m_animation = nullptr;
     QTimer* m_settle;
+    std::function<bool()> m_hideOnClose;
+    bool m_quitting = false;
 };
 
 } // namespace wendle

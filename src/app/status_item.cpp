@@ -1,6 +1,7 @@
 #include "app/status_item.h"
 
 #include "app/tray_icon_image.h"
+#include "app/tray_tool_tip.h"
 #include "language/i18n.h"
 
 #include <QMenu>
@@ -26,14 +27,14 @@ StatusItem::StatusItem(QObject* parent)
     m_quit->setObjectName(u"statusQuit"_s);
     connect(m_newTask, &QAction::triggered, this, &StatusItem::quickAddRequested);
     connect(m_quit, &QAction::triggered, this, &StatusItem::quitRequested);
-    connect(m_menu, &QMenu::aboutToShow, this, &StatusItem::refreshMenu);
+    connect(m_menu, &QMenu::aboutToShow, this, &StatusItem::refreshTexts);
     connect(m_tray, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
                 if (reason == QSystemTrayIcon::Trigger)
                     Q_EMIT quickAddRequested();
             });
     m_tray->setContextMenu(m_menu);
-    refreshMenu();
+    refreshTexts();
     refreshIcon();
     m_tray->show();
 }
@@ -47,34 +48,33 @@ QString StatusItem::title(int count) {
     return count > 0 ? u" "_s + QString::number(count) : QString();
 }
 
-QString StatusItem::toolTip() const {
-    return u"Wendle"_s + title(m_count);
-}
-
 void StatusItem::setCount(int count) {
     if (count == m_count)
         return;
     m_count = count;
     refreshIcon();
-    refreshMenu();
+    refreshTexts();
 }
 
-void StatusItem::setDarkPanel(bool dark) {
-    if (dark == m_darkPanel)
+void StatusItem::setProblem(const QString& problem) {
+    if (problem == m_problem)
         return;
-    m_darkPanel = dark;
-    refreshIcon();
+    m_problem = problem;
+    refreshTexts();
 }
 
-void StatusItem::refreshMenu() {
+void StatusItem::refreshTexts() {
     m_countLine->setText(m_count > 0 ? I18n::tasksCount(m_count) : I18n::t(u"all done"_s));
     m_newTask->setText(I18n::t(u"New Task"_s));
     m_quit->setText(I18n::t(u"Quit Wendle"_s));
+    const QString tip = trayToolTip(m_count, m_problem);
+    // Each change goes over the bus to the tray host.
+    if (m_tray->toolTip() != tip)
+        m_tray->setToolTip(tip);
 }
 
 void StatusItem::refreshIcon() {
-    m_tray->setIcon(trayIconImage(m_count, m_darkPanel));
-    m_tray->setToolTip(toolTip());
+    m_tray->setIcon(trayIconImage(m_count));
 }
 
 } // namespace wendle

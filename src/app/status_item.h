@@ -19,18 +19,19 @@ public:
     ~StatusItem() override;
 
     void setCount(int count);
-    void setDarkPanel(bool dark);
     int count() const { return m_count; }
+    // A line for the tooltip about something that went wrong; empty when all is well.
+    void setProblem(const QString& problem);
 
     // " N" for N open tasks, empty for none.
     static QString title(int count);
-    QString toolTip() const;
 
     QSystemTrayIcon* trayIcon() const { return m_tray; }
     QMenu* menu() const { return m_menu; }
 
-    // Retitles the menu for the current count and language; done each time it opens.
-    void refreshMenu();
+    // Retitles the menu and the tooltip for the current count and language; the menu does
+    // it each time it opens.
+    void refreshTexts();
 
 Q_SIGNALS:
     void quickAddRequested();
@@ -44,8 +45,8 @@ private:
     QAction* m_countLine;
     QAction* m_newTask;
     QAction* m_quit;
+    QString m_problem;
     int m_count = 0;
-    bool m_darkPanel = true;
 };
 
 } // namespace wendle

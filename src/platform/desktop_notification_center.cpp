@@ -6,6 +6,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -103,6 +104,7 @@ DesktopNotificationCenter::DesktopNotificationCenter(const QString& dataFolder, 
     , m_scheduler(scheduler)
     , m_bus(std::move(bus)) {
     Q_ASSERT(m_clock && m_scheduler);
+    listenToServer();
     load();
     // What came due while the application was not running is shown now if it is still its day.
     rearm();
@@ -247,15 +249,52 @@ void DesktopNotificationCenter::notify(const NotificationRequest& request, bool 
 
     QDBusMessage call = QDBusMessage::createMethodCall(service, objectPath, interfaceName,
                                                        QStringLiteral("Notify"));
+    // A click on the notification's body is the "default" action; servers that draw actions
+    // as buttons show the label.
+    const QStringList actions{QStringLiteral("default"), appName};
     call << appName << uint(0) << desktopId << request.title
-         << (bodyMarkup ? escapedMarkup(request.body) : request.body) << QStringList() << hints
+         << (bodyMarkup ? escapedMarkup(request.body) : request.body) << actions << hints
          << int(-1);
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, identifier = request.identifier](QDBusPendingCallWatcher* finished) {
                 finished->deleteLater();
+                const QDBusPendingReply<uint> reply = *finished;
+                if (!reply.isError())
+                    m_shown.insert(reply.value(), QString());
                 Q_EMIT deliveryFinished(identifier);
             });
+}
+
+void DesktopNotificationCenter::listenToServer() {
+    if (!m_bus.isConnected())
+        return;
+    m_bus.connect(service, objectPath, interfaceName, QStringLiteral("ActivationToken"), this,
+                  SLOT(onActivationToken(uint, QString)));
+    m_bus.connect(service, objectPath, interfaceName, QStringLiteral("ActionInvoked"), this,
+                  SLOT(onActionInvoked(uint, QString)));
+    m_bus.connect(service, objectPath, interfaceName, QStringLiteral("NotificationClosed"), this,
+                  SLOT(onClosed(uint, uint)));
+    // A server that starts again counts its ids from the start, for other programs too.
+    auto* restarts =
+        new QDBusServiceWatcher(service, m_bus, QDBusServiceWatcher::WatchForOwnerChange, this);
+    connect(restarts, &QDBusServiceWatcher::serviceOwnerChanged, this, [this] { m_shown.clear(); });
+}
+
+void DesktopNotificationCenter::onActivationToken(uint id, const QString& token) {
+    const auto shown = m_shown.find(id);
+    if (shown != m_shown.end())
+        *shown = token;
+}
+
+void DesktopNotificationCenter::onActionInvoked(uint id, const QString& action) {
+    if (action != u"default" || !m_shown.contains(id))
+        return;
+    Q_EMIT opened(m_shown.take(id));
+}
+
+void DesktopNotificationCenter::onClosed(uint id, uint) {
+    m_shown.remove(id);
 }
 
 void DesktopNotificationCenter::load() {

@@ -4,6 +4,7 @@
 
 #include <QDBusConnection>
 #include <QDateTime>
+#include <QHash>
 #include <QObject>
 
 namespace wendle {
@@ -41,6 +42,14 @@ public:
 Q_SIGNALS:
     // The notification service answered the Notify call for this request, or failed to.
     void deliveryFinished(const QString& identifier);
+    // The user clicked one of the notifications shown: Wendle should come forward, using the
+    // server's activation token when it sent one.
+    void opened(const QString& activationToken);
+
+private Q_SLOTS:
+    void onActivationToken(uint id, const QString& token);
+    void onActionInvoked(uint id, const QString& action);
+    void onClosed(uint id, uint reason);
 
 private:
     struct Pending {
@@ -54,6 +63,7 @@ private:
     void deliver(const NotificationRequest& request);
     void notify(const NotificationRequest& request, bool bodyMarkup);
 
+    void listenToServer();
     void load();
     void save() const;
 
@@ -62,6 +72,9 @@ private:
     Scheduler* m_scheduler;
     QDBusConnection m_bus;
     QList<Pending> m_pending;
+    // The server's ids of the notifications on screen, with the activation token that came
+    // for one before its click. The server's signals reach every client, so only these count.
+    QHash<uint, QString> m_shown;
     QObject* m_timer = nullptr; // context of the armed timer; deleting it disarms
 };
 

@@ -26,9 +26,11 @@ TrayHostWatcher::TrayHostWatcher(const QDBusConnection& sessionBus, QObject* par
 void TrayHostWatcher::start() {
     if (m_bus.isConnected()) {
         m_watcher = new QDBusServiceWatcher(snWatcher, m_bus,
-                                            QDBusServiceWatcher::WatchForRegistration, this);
+                                            QDBusServiceWatcher::WatchForOwnerChange, this);
         connect(m_watcher, &QDBusServiceWatcher::serviceRegistered, this,
-                &TrayHostWatcher::announce);
+                [this] { setStatusNotifierHost(true); });
+        connect(m_watcher, &QDBusServiceWatcher::serviceUnregistered, this,
+                [this] { setStatusNotifierHost(false); });
         const QDBusMessage ask =
             QDBusMessage::createMethodCall(u"org.freedesktop.DBus"_s, u"/org/freedesktop/DBus"_s,
                                            u"org.freedesktop.DBus"_s, u"NameHasOwner"_s);
@@ -38,22 +40,29 @@ void TrayHostWatcher::start() {
                 [this](QDBusPendingCallWatcher* done) {
                     const QDBusPendingReply<bool> reply = *done;
                     if (!reply.isError() && reply.value())
-                        announce();
+                        setStatusNotifierHost(true);
                     else if (hasXEmbedTray())
-                        announce();
+                        Q_EMIT available();
                     done->deleteLater();
                 });
         return;
     }
     if (hasXEmbedTray())
-        announce();
+        Q_EMIT available();
 }
 
-void TrayHostWatcher::announce() {
-    if (m_available)
+bool TrayHostWatcher::isAvailable() const {
+    return m_statusNotifierHost || hasXEmbedTray();
+}
+
+void TrayHostWatcher::setStatusNotifierHost(bool present) {
+    if (present == m_statusNotifierHost)
         return;
-    m_available = true;
-    Q_EMIT available();
+    m_statusNotifierHost = present;
+    if (present)
+        Q_EMIT available();
+    else
+        Q_EMIT lost();
 }
 
 bool TrayHostWatcher::hasXEmbedTray() {

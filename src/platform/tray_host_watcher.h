@@ -7,10 +7,10 @@ class QDBusServiceWatcher;
 
 namespace wendle {
 
-// Says once that the desktop has a tray to show an icon in: a StatusNotifierItem host (now or
-// when its watcher appears later on the session bus) or, on X11, an XEmbed tray manager that is
-// already there. Qt decides how to show a tray icon at its first look and keeps that answer, so
-// the icon must not be made before this.
+// Whether the desktop has a tray to show an icon in: a StatusNotifierItem host (now or when its
+// watcher appears later on the session bus, for as long as it stays) or, on X11, an XEmbed tray
+// manager. Qt decides how to show a tray icon at its first look and keeps that answer, so the
+// icon must not be made before the first available().
 class TrayHostWatcher : public QObject {
     Q_OBJECT
 
@@ -18,18 +18,23 @@ public:
     explicit TrayHostWatcher(const QDBusConnection& sessionBus, QObject* parent = nullptr);
 
     void start();
-    bool isAvailable() const { return m_available; }
+    // Asked at the moment it matters (a close, say): an XEmbed tray is looked up on the X
+    // server each time, since nothing here follows it coming and going.
+    bool isAvailable() const;
 
 Q_SIGNALS:
+    // A tray host is there, at the start or later.
     void available();
+    // The status-notifier host went away.
+    void lost();
 
 private:
-    void announce();
+    void setStatusNotifierHost(bool present);
     static bool hasXEmbedTray();
 
     QDBusConnection m_bus;
     QDBusServiceWatcher* m_watcher = nullptr;
-    bool m_available = false;
+    bool m_statusNotifierHost = false;
 };
 
 } // namespace wendle

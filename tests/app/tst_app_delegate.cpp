@@ -132,11 +132,14 @@ private Q_SLOTS:
         Launch l;
         AppDelegate& d = l.start();
         QSignalSpy focusAdd(&d, &AppDelegate::focusAddRequested);
-        d.window()->close();
-        QVERIFY(!d.window()->isVisible());
+        d.window()->hide();
         d.focusQuickAdd();
         QVERIFY(d.window()->isVisible());
         QCOMPARE(focusAdd.count(), 1);
+        d.window()->showMinimized();
+        d.focusQuickAdd();
+        QVERIFY(!d.window()->isMinimized());
+        QCOMPARE(focusAdd.count(), 2);
     }
 
     void shouldRollOverAtMidnight() {

@@ -67,14 +67,48 @@ private Q_SLOTS:
         StatusItem item;
         item.setCount(openTaskCount(store));
         QCOMPARE(StatusItem::title(item.count()), u" 3"_s);
-        QCOMPARE(item.trayIcon()->toolTip(), u"Wendle 3"_s);
+        QCOMPARE(item.trayIcon()->toolTip(), u"Wendle — 3 tasks to do"_s);
         QCOMPARE(item.menu()->actions().first()->text(), I18n::tasksCount(3));
 
         store.setItems({task(u"A"_s, true), task(u"B"_s, true), task(u"C"_s, true)});
         item.setCount(openTaskCount(store));
         QCOMPARE(StatusItem::title(item.count()), QString());
-        QCOMPARE(item.trayIcon()->toolTip(), u"Wendle"_s);
+        QCOMPARE(item.trayIcon()->toolTip(), u"Wendle — all done"_s);
         QCOMPARE(item.menu()->actions().first()->text(), u"all done"_s);
+    }
+
+    void shouldWordTheTooltipWithTheLanguagesCount_data() {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("en, one") << u"en"_s << 1 << u"Wendle — 1 task to do"_s;
+        QTest::newRow("de, six") << u"de"_s << 6 << u"Wendle — 6 Aufgaben zu erledigen"_s;
+        QTest::newRow("fr, one") << u"fr"_s << 1 << u"Wendle — 1 tâche à faire"_s;
+        QTest::newRow("ja, six") << u"ja"_s << 6 << u"Wendle — 残り6件"_s;
+        QTest::newRow("es, none") << u"es"_s << 0 << u"Wendle — todo hecho"_s;
+    }
+
+    void shouldWordTheTooltipWithTheLanguagesCount() {
+        QFETCH(QString, lang);
+        QFETCH(int, count);
+        StatusItem item;
+        item.setCount(count);
+        I18n::setLang(lang);
+        item.refreshTexts();
+        QTEST(item.trayIcon()->toolTip(), "tip");
+    }
+
+    void shouldAddAProblemUnderTheCountUntilItClears() {
+        StatusItem item;
+        item.setCount(2);
+        item.setProblem(u"Not saved: the disk is full."_s);
+        QCOMPARE(item.trayIcon()->toolTip(),
+                 u"Wendle — 2 tasks to do\nNot saved: the disk is full."_s);
+        item.setCount(1);
+        QCOMPARE(item.trayIcon()->toolTip(),
+                 u"Wendle — 1 task to do\nNot saved: the disk is full."_s);
+        item.setProblem({});
+        QCOMPARE(item.trayIcon()->toolTip(), u"Wendle — 1 task to do"_s);
     }
 
     void shouldBuildTheMenuInTheCurrentLanguageWhenItOpens() {

@@ -62,7 +62,8 @@ NotificationTrigger eightOn(QDate day) {
 // The Notify line the server logs for a request shown with the default sound.
 QString notifyLine(const QString& summary, const QString& body) {
     const QString id = QStringLiteral(WENDLE_DESKTOP_ID);
-    return u"Notify \"Wendle\" 0 \"%1\" \"%2\" \"%3\" [] {\"desktop-entry\": \"%1\", "
+    return u"Notify \"Wendle\" 0 \"%1\" \"%2\" \"%3\" [\"default\", \"Wendle\"] "
+           u"{\"desktop-entry\": \"%1\", "
            u"\"sound-name\": \"message-new-instant\"} -1"_s.arg(id, summary, body);
 }
 
@@ -135,6 +136,24 @@ class NotificationCenterBusTest : public QObject {
         time.advance(0);
         while (!finished.contains(QVariantList{u"flush"_s}))
             QVERIFY(finished.wait(serviceWaitMs));
+    }
+
+    // The stand-in server sends one of its signals, as a real one does when the user acts:
+    // {name, signature, arguments...}.
+    bool serverSays(const QVariantList& said) {
+        QDBusMessage emit =
+            QDBusMessage::createMethodCall(serverName, u"/org/freedesktop/Notifications"_s,
+                                           u"org.freedesktop.DBus.Mock"_s, u"EmitSignal"_s);
+        emit << QString() << said[0].toString() << said[1].toString() << QVariant(said.mid(2));
+        return connection().call(emit).type() == QDBusMessage::ReplyMessage;
+    }
+
+    // Shows one notification at once; the stand-in server numbers them from 1.
+    void showOne(DesktopNotificationCenter& centre, ManualTime& time, const QString& id) {
+        QSignalSpy finished(&centre, &DesktopNotificationCenter::deliveryFinished);
+        centre.submit(request(id, u"Call the bank"_s, NotificationTrigger::interval(0)));
+        time.advance(0);
+        QVERIFY(finished.wait(serviceWaitMs));
     }
 
     struct Centre {
@@ -228,7 +247,7 @@ private Q_SLOTS:
         const QString id = QStringLiteral(WENDLE_DESKTOP_ID);
         QCOMPARE(
             notifyCalls(),
-            QStringList{u"Notify \"Wendle\" 0 \"%1\" \"Quiet\" \"Body\" [] "
+            QStringList{u"Notify \"Wendle\" 0 \"%1\" \"Quiet\" \"Body\" [\"default\", \"Wendle\"] "
                         u"{\"desktop-entry\": \"%1\", \"suppress-sound\": True} -1"_s.arg(id)});
     }
 
@@ -297,6 +316,48 @@ private Q_SLOTS:
         if (shown)
             expected.prepend(notifyLine(u"Call the bank"_s, u"On your list today."_s));
         QCOMPARE(notifyCalls(), expected);
+    }
+
+    // Clicking a notification opens Wendle, with the token the server sent for that click.
+    void clickOnTheNotificationOpensWendle_data() {
+        QTest::addColumn<QList<QVariantList>>("said");
+        QTest::addColumn<QStringList>("opened");
+        using Signals = QList<QVariantList>;
+        const auto token = [](uint id, const QString& text) {
+            return QVariantList{u"ActivationToken"_s, u"us"_s, id, text};
+        };
+        const auto click = [](uint id) {
+            return QVariantList{u"ActionInvoked"_s, u"us"_s, id, u"default"_s};
+        };
+        const QVariantList dismissFirst{u"NotificationClosed"_s, u"uu"_s, 1u, 2u};
+        QTest::newRow("with a token")
+            << Signals{token(1, u"token-42"_s), click(1)} << QStringList{u"token-42"_s};
+        QTest::newRow("without a token") << Signals{click(1)} << QStringList{QString()};
+        QTest::newRow("another program's notification, then ours")
+            << Signals{token(7, u"theirs"_s), click(7), click(2)} << QStringList{QString()};
+        QTest::newRow("each once")
+            << Signals{click(1), click(1), click(2)} << QStringList{QString(), QString()};
+        QTest::newRow("closed before the click")
+            << Signals{dismissFirst, click(1), click(2)} << QStringList{QString()};
+    }
+    void clickOnTheNotificationOpensWendle() {
+        QFETCH(QList<QVariantList>, said);
+        QFETCH(QStringList, opened);
+        Centre c;
+        DesktopNotificationCenter& centre = c.start(connection());
+        showOne(centre, c.time, u"arrival-1"_s);
+        showOne(centre, c.time, u"arrival-2"_s);
+        QSignalSpy spy(&centre, &DesktopNotificationCenter::opened);
+        for (const QVariantList& signal : said)
+            QVERIFY(serverSays(signal));
+        // The last signal is a click on one of ours: once it has come, all before it have.
+        while (spy.count() < opened.size())
+            QVERIFY(spy.wait(serviceWaitMs));
+        QCoreApplication::processEvents();
+        QStringList tokens;
+        for (const QVariantList& args : std::as_const(spy))
+            tokens.append(args.first().toString());
+        QCOMPARE(tokens, opened);
     }
 
     void missingServiceIsSilent() {

@@ -419,6 +419,50 @@
         <translation>Bei Anmeldung starten</translation>
     </message>
     <message>
+        <source>%1 to do</source>
+        <translation>%1 zu erledigen</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Aufruf: %1</translation>
+    </message>
+    <message>
+        <source>Your daily list.</source>
+        <translation>Deine Liste für den Tag.</translation>
+    </message>
+    <message>
+        <source>bring Wendle forward with the entry field focused, starting it if needed</source>
+        <translation>holt Wendle mit aktivem Eingabefeld nach vorn und startet es bei Bedarf</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>zeigt diese Hilfe und beendet sich</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>zeigt die Version und beendet sich</translation>
+    </message>
+    <message>
+        <source>unknown option: %1</source>
+        <translation>unbekannte Option: %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument: %1</source>
+        <translation>unerwartetes Argument: %1</translation>
+    </message>
+    <message>
+        <source>option %1 needs a value</source>
+        <translation>Option %1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>no display found. Wendle needs a graphical session.</source>
+        <translation>kein Display gefunden. Wendle braucht eine grafische Sitzung.</translation>
+    </message>
+    <message>
+        <source>cannot open the display %1</source>
+        <translation>Display %1 lässt sich nicht öffnen</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="93"/>
         <source>Tick this task to see it filed away</source>
         <translation>Hake diese Aufgabe ab, dann wird sie abgelegt</translation>

@@ -419,6 +419,50 @@
         <translation>Abrir al iniciar sesión</translation>
     </message>
     <message>
+        <source>%1 to do</source>
+        <translation>%1 por hacer</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>Your daily list.</source>
+        <translation>Tu lista del día.</translation>
+    </message>
+    <message>
+        <source>bring Wendle forward with the entry field focused, starting it if needed</source>
+        <translation>trae Wendle al frente con el campo de entrada activo y lo inicia si hace falta</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>muestra esta ayuda y termina</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>muestra la versión y termina</translation>
+    </message>
+    <message>
+        <source>unknown option: %1</source>
+        <translation>opción desconocida: %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument: %1</source>
+        <translation>argumento inesperado: %1</translation>
+    </message>
+    <message>
+        <source>option %1 needs a value</source>
+        <translation>la opción %1 necesita un valor</translation>
+    </message>
+    <message>
+        <source>no display found. Wendle needs a graphical session.</source>
+        <translation>no se encontró ninguna pantalla. Wendle necesita una sesión gráfica.</translation>
+    </message>
+    <message>
+        <source>cannot open the display %1</source>
+        <translation>no se puede abrir la pantalla %1</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="93"/>
         <source>Tick this task to see it filed away</source>
         <translation>Marca esta tarea para verla archivada</translation>

@@ -419,6 +419,50 @@
         <translation>Ouvrir à la connexion</translation>
     </message>
     <message>
+        <source>%1 to do</source>
+        <translation>%1 à faire</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Utilisation : %1</translation>
+    </message>
+    <message>
+        <source>Your daily list.</source>
+        <translation>Votre liste du jour.</translation>
+    </message>
+    <message>
+        <source>bring Wendle forward with the entry field focused, starting it if needed</source>
+        <translation>met Wendle au premier plan, champ de saisie actif, et le lance si besoin</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>affiche cette aide et quitte</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>affiche la version et quitte</translation>
+    </message>
+    <message>
+        <source>unknown option: %1</source>
+        <translation>option inconnue : %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument: %1</source>
+        <translation>argument inattendu : %1</translation>
+    </message>
+    <message>
+        <source>option %1 needs a value</source>
+        <translation>l&apos;option %1 attend une valeur</translation>
+    </message>
+    <message>
+        <source>no display found. Wendle needs a graphical session.</source>
+        <translation>aucun affichage trouvé. Wendle a besoin d&apos;une session graphique.</translation>
+    </message>
+    <message>
+        <source>cannot open the display %1</source>
+        <translation>impossible d&apos;ouvrir l&apos;affichage %1</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="93"/>
         <source>Tick this task to see it filed away</source>
         <translation>Cochez cette tâche pour la voir s&apos;archiver</translation>

@@ -419,6 +419,50 @@
         <translation>Buka saat Masuk</translation>
     </message>
     <message>
+        <source>%1 to do</source>
+        <translation>%1 belum selesai</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Penggunaan: %1</translation>
+    </message>
+    <message>
+        <source>Your daily list.</source>
+        <translation>Daftar harianmu.</translation>
+    </message>
+    <message>
+        <source>bring Wendle forward with the entry field focused, starting it if needed</source>
+        <translation>membawa Wendle ke depan dengan kolom isian aktif, menjalankannya bila perlu</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>menampilkan bantuan ini lalu keluar</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>menampilkan versi lalu keluar</translation>
+    </message>
+    <message>
+        <source>unknown option: %1</source>
+        <translation>opsi tidak dikenal: %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument: %1</source>
+        <translation>argumen tak terduga: %1</translation>
+    </message>
+    <message>
+        <source>option %1 needs a value</source>
+        <translation>opsi %1 memerlukan nilai</translation>
+    </message>
+    <message>
+        <source>no display found. Wendle needs a graphical session.</source>
+        <translation>tidak ada layar. Wendle memerlukan sesi grafis.</translation>
+    </message>
+    <message>
+        <source>cannot open the display %1</source>
+        <translation>tidak dapat membuka layar %1</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="93"/>
         <source>Tick this task to see it filed away</source>
         <translation>Centang tugas ini untuk melihatnya diarsipkan</translation>

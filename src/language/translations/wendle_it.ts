@@ -419,6 +419,50 @@
         <translation>Apri al login</translation>
     </message>
     <message>
+        <source>%1 to do</source>
+        <translation>%1 da fare</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>Your daily list.</source>
+        <translation>La tua lista del giorno.</translation>
+    </message>
+    <message>
+        <source>bring Wendle forward with the entry field focused, starting it if needed</source>
+        <translation>porta Wendle in primo piano con il campo di inserimento attivo, avviandolo se serve</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>mostra questo aiuto ed esce</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>mostra la versione ed esce</translation>
+    </message>
+    <message>
+        <source>unknown option: %1</source>
+        <translation>opzione sconosciuta: %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument: %1</source>
+        <translation>argomento inatteso: %1</translation>
+    </message>
+    <message>
+        <source>option %1 needs a value</source>
+        <translation>l&apos;opzione %1 richiede un valore</translation>
+    </message>
+    <message>
+        <source>no display found. Wendle needs a graphical session.</source>
+        <translation>nessun display trovato. Wendle ha bisogno di una sessione grafica.</translation>
+    </message>
+    <message>
+        <source>cannot open the display %1</source>
+        <translation>impossibile aprire il display %1</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="93"/>
         <source>Tick this task to see it filed away</source>
         <translation>Spunta questa attività per vederla archiviata</translation>

@@ -419,6 +419,50 @@
         <translation>ログイン時に起動</translation>
     </message>
     <message>
+        <source>%1 to do</source>
+        <translation>残り%1</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>使い方: %1</translation>
+    </message>
+    <message>
+        <source>Your daily list.</source>
+        <translation>毎日のリスト。</translation>
+    </message>
+    <message>
+        <source>bring Wendle forward with the entry field focused, starting it if needed</source>
+        <translation>入力欄を選んだ状態で Wendle を前面に出す（必要なら起動する）</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>このヘルプを表示して終了する</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>バージョンを表示して終了する</translation>
+    </message>
+    <message>
+        <source>unknown option: %1</source>
+        <translation>不明なオプション: %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument: %1</source>
+        <translation>予期しない引数: %1</translation>
+    </message>
+    <message>
+        <source>option %1 needs a value</source>
+        <translation>オプション %1 には値が必要です</translation>
+    </message>
+    <message>
+        <source>no display found. Wendle needs a graphical session.</source>
+        <translation>ディスプレイが見つかりません。Wendle にはグラフィカルセッションが必要です。</translation>
+    </message>
+    <message>
+        <source>cannot open the display %1</source>
+        <translation>ディスプレイ %1 を開けません</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="93"/>
         <source>Tick this task to see it filed away</source>
         <translation>このタスクを完了にするとアーカイブされます</translation>

@@ -419,6 +419,50 @@
         <translation>로그인 시 시작</translation>
     </message>
     <message>
+        <source>%1 to do</source>
+        <translation>남은 할 일 %1</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>사용법: %1</translation>
+    </message>
+    <message>
+        <source>Your daily list.</source>
+        <translation>나의 하루 목록.</translation>
+    </message>
+    <message>
+        <source>bring Wendle forward with the entry field focused, starting it if needed</source>
+        <translation>입력란에 포커스를 둔 채 Wendle을 앞으로 가져옴 (필요하면 시작)</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>이 도움말을 표시하고 종료</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>버전을 표시하고 종료</translation>
+    </message>
+    <message>
+        <source>unknown option: %1</source>
+        <translation>알 수 없는 옵션: %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument: %1</source>
+        <translation>예상하지 못한 인수: %1</translation>
+    </message>
+    <message>
+        <source>option %1 needs a value</source>
+        <translation>%1 옵션에는 값이 필요합니다</translation>
+    </message>
+    <message>
+        <source>no display found. Wendle needs a graphical session.</source>
+        <translation>디스플레이를 찾을 수 없습니다. Wendle은 그래픽 세션이 필요합니다.</translation>
+    </message>
+    <message>
+        <source>cannot open the display %1</source>
+        <translation>디스플레이 %1을(를) 열 수 없습니다</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="93"/>
         <source>Tick this task to see it filed away</source>
         <translation>이 할 일을 완료하면 보관됩니다</translation>

@@ -419,6 +419,50 @@
         <translation>Openen bij inloggen</translation>
     </message>
     <message>
+        <source>%1 to do</source>
+        <translation>%1 te doen</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Gebruik: %1</translation>
+    </message>
+    <message>
+        <source>Your daily list.</source>
+        <translation>Je lijst voor vandaag.</translation>
+    </message>
+    <message>
+        <source>bring Wendle forward with the entry field focused, starting it if needed</source>
+        <translation>haalt Wendle naar voren met het invoerveld actief en start het zo nodig</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>toont deze hulp en stopt</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>toont de versie en stopt</translation>
+    </message>
+    <message>
+        <source>unknown option: %1</source>
+        <translation>onbekende optie: %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument: %1</source>
+        <translation>onverwacht argument: %1</translation>
+    </message>
+    <message>
+        <source>option %1 needs a value</source>
+        <translation>optie %1 heeft een waarde nodig</translation>
+    </message>
+    <message>
+        <source>no display found. Wendle needs a graphical session.</source>
+        <translation>geen beeldscherm gevonden. Wendle heeft een grafische sessie nodig.</translation>
+    </message>
+    <message>
+        <source>cannot open the display %1</source>
+        <translation>kan beeldscherm %1 niet openen</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="93"/>
         <source>Tick this task to see it filed away</source>
         <translation>Vink deze taak af om hem te archiveren</translation>

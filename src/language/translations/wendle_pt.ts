@@ -419,6 +419,50 @@
         <translation>Abrir ao iniciar sessão</translation>
     </message>
     <message>
+        <source>%1 to do</source>
+        <translation>%1 a fazer</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>Your daily list.</source>
+        <translation>Sua lista do dia.</translation>
+    </message>
+    <message>
+        <source>bring Wendle forward with the entry field focused, starting it if needed</source>
+        <translation>traz o Wendle para a frente com o campo de entrada ativo e o inicia se preciso</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>mostra esta ajuda e sai</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>mostra a versão e sai</translation>
+    </message>
+    <message>
+        <source>unknown option: %1</source>
+        <translation>opção desconhecida: %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument: %1</source>
+        <translation>argumento inesperado: %1</translation>
+    </message>
+    <message>
+        <source>option %1 needs a value</source>
+        <translation>a opção %1 precisa de um valor</translation>
+    </message>
+    <message>
+        <source>no display found. Wendle needs a graphical session.</source>
+        <translation>nenhuma tela encontrada. O Wendle precisa de uma sessão gráfica.</translation>
+    </message>
+    <message>
+        <source>cannot open the display %1</source>
+        <translation>não foi possível abrir a tela %1</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="93"/>
         <source>Tick this task to see it filed away</source>
         <translation>Marque esta tarefa para vê-la arquivada</translation>

@@ -419,6 +419,50 @@
         <translation>登入時啟動</translation>
     </message>
     <message>
+        <source>%1 to do</source>
+        <translation>待辦 %1</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>用法：%1</translation>
+    </message>
+    <message>
+        <source>Your daily list.</source>
+        <translation>你的每日清單。</translation>
+    </message>
+    <message>
+        <source>bring Wendle forward with the entry field focused, starting it if needed</source>
+        <translation>將 Wendle 帶到前景並聚焦輸入欄，必要時啟動它</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>顯示此說明並結束</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>顯示版本並結束</translation>
+    </message>
+    <message>
+        <source>unknown option: %1</source>
+        <translation>未知選項：%1</translation>
+    </message>
+    <message>
+        <source>unexpected argument: %1</source>
+        <translation>非預期的參數：%1</translation>
+    </message>
+    <message>
+        <source>option %1 needs a value</source>
+        <translation>選項 %1 需要一個值</translation>
+    </message>
+    <message>
+        <source>no display found. Wendle needs a graphical session.</source>
+        <translation>找不到顯示器。Wendle 需要圖形工作階段。</translation>
+    </message>
+    <message>
+        <source>cannot open the display %1</source>
+        <translation>無法開啟顯示器 %1</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="93"/>
         <source>Tick this task to see it filed away</source>
         <translation>勾選此任務，看它被封存</translation>
