@@ -124,6 +124,23 @@ private Q_SLOTS:
         QCOMPARE(sources, keys);
     }
 
+    void shouldUseOneKindOfApostropheInEachLanguage_data() {
+        shouldHoldExactlyTheKeysInEachTable_data();
+    }
+
+    void shouldUseOneKindOfApostropheInEachLanguage() {
+        QFETCH(QString, lang);
+        QStringList straight, curly;
+        for (const Message& m : readTs(tsPath(lang)).messages) {
+            if (m.translation.contains(u'\''))
+                straight.append(m.translation);
+            if (m.translation.contains(u'’'))
+                curly.append(m.translation);
+        }
+        QVERIFY2(straight.isEmpty() || curly.isEmpty(),
+                 qPrintable(straight.join(u" | "_s) + u"  vs  "_s + curly.join(u" | "_s)));
+    }
+
     void shouldEmbedTheCompiledTables() {
         QVERIFY(I18n::table(u"en"_s).isEmpty());
         QVERIFY(I18n::table(u"xx"_s).isEmpty());

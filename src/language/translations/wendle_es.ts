@@ -557,7 +557,7 @@
     </message>
     <message>
         <source>Could not check for updates.</source>
-        <translation>No se pudo buscar actualizaciones.</translation>
+        <translation>No se pudo comprobar si hay actualizaciones.</translation>
     </message>
     <message>
         <source>Updates come from the system&apos;s package manager.</source>

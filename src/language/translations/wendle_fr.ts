@@ -71,7 +71,7 @@
     <message>
         <location filename="../keys.cpp" line="23"/>
         <source>Move to today</source>
-        <translation>Déplacer à aujourd&apos;hui</translation>
+        <translation>Déplacer à aujourd’hui</translation>
     </message>
     <message>
         <location filename="../keys.cpp" line="24"/>
@@ -101,7 +101,7 @@
     <message>
         <location filename="../keys.cpp" line="29"/>
         <source>Bring back to today</source>
-        <translation>Ramener à aujourd&apos;hui</translation>
+        <translation>Ramener à aujourd’hui</translation>
     </message>
     <message>
         <location filename="../keys.cpp" line="30"/>
@@ -136,7 +136,7 @@
     <message>
         <location filename="../keys.cpp" line="36"/>
         <source>Back to today</source>
-        <translation>Retour à aujourd&apos;hui</translation>
+        <translation>Retour à aujourd’hui</translation>
     </message>
     <message>
         <location filename="../keys.cpp" line="37"/>
@@ -361,7 +361,7 @@
     <message>
         <location filename="../keys.cpp" line="81"/>
         <source>On your list today.</source>
-        <translation>Sur votre liste aujourd&apos;hui.</translation>
+        <translation>Sur votre liste aujourd’hui.</translation>
     </message>
     <message>
         <location filename="../keys.cpp" line="82"/>
@@ -411,7 +411,7 @@
     <message>
         <location filename="../keys.cpp" line="91"/>
         <source>Today</source>
-        <translation>Aujourd&apos;hui</translation>
+        <translation>Aujourd’hui</translation>
     </message>
     <message>
         <location filename="../keys.cpp" line="92"/>
@@ -452,20 +452,20 @@
     </message>
     <message>
         <source>option %1 needs a value</source>
-        <translation>l&apos;option %1 attend une valeur</translation>
+        <translation>l’option %1 attend une valeur</translation>
     </message>
     <message>
         <source>no display found. Wendle needs a graphical session.</source>
-        <translation>aucun affichage trouvé. Wendle a besoin d&apos;une session graphique.</translation>
+        <translation>aucun affichage trouvé. Wendle a besoin d’une session graphique.</translation>
     </message>
     <message>
         <source>cannot open the display %1</source>
-        <translation>impossible d&apos;ouvrir l&apos;affichage %1</translation>
+        <translation>impossible d’ouvrir l’affichage %1</translation>
     </message>
     <message>
         <location filename="../keys.cpp" line="93"/>
         <source>Tick this task to see it filed away</source>
-        <translation>Cochez cette tâche pour la voir s&apos;archiver</translation>
+        <translation>Cochez cette tâche pour la voir s’archiver</translation>
     </message>
     <message>
         <location filename="../keys.cpp" line="94"/>
@@ -533,7 +533,7 @@
     </message>
     <message>
         <source>No feedback address is set in this build.</source>
-        <translation>Aucune adresse de retour n’est définie dans cette version.</translation>
+        <translation>Aucune adresse pour les avis n’est définie dans cette version.</translation>
     </message>
     <message>
         <source>Version %1</source>

@@ -416,7 +416,7 @@
     <message>
         <location filename="../keys.cpp" line="92"/>
         <source>Start at Login</source>
-        <translation>Apri al login</translation>
+        <translation>Apri all&apos;accesso</translation>
     </message>
     <message>
         <source>%1 to do</source>

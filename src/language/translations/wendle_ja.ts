@@ -166,7 +166,7 @@
     <message>
         <location filename="../keys.cpp" line="42"/>
         <source>Paste Clipboard as Tasks</source>
-        <translation>クリップボードをタスクとしてペースト</translation>
+        <translation>クリップボードをタスクとして貼り付け</translation>
     </message>
     <message>
         <location filename="../keys.cpp" line="43"/>
@@ -176,7 +176,7 @@
     <message>
         <location filename="../keys.cpp" line="44"/>
         <source>Undo</source>
-        <translation>取り消す</translation>
+        <translation>元に戻す</translation>
     </message>
     <message>
         <location filename="../keys.cpp" line="45"/>
@@ -186,7 +186,7 @@
     <message>
         <location filename="../keys.cpp" line="46"/>
         <source>Cut</source>
-        <translation>カット</translation>
+        <translation>切り取り</translation>
     </message>
     <message>
         <location filename="../keys.cpp" line="47"/>
@@ -196,7 +196,7 @@
     <message>
         <location filename="../keys.cpp" line="48"/>
         <source>Paste</source>
-        <translation>ペースト</translation>
+        <translation>貼り付け</translation>
     </message>
     <message>
         <location filename="../keys.cpp" line="49"/>
@@ -432,7 +432,7 @@
     </message>
     <message>
         <source>bring Wendle forward with the entry field focused, starting it if needed</source>
-        <translation>入力欄を選んだ状態で Wendle を前面に出す（必要なら起動する）</translation>
+        <translation>入力欄を選んだ状態でWendleを前面に出す（必要なら起動する）</translation>
     </message>
     <message>
         <source>show this help and exit</source>
@@ -452,15 +452,15 @@
     </message>
     <message>
         <source>option %1 needs a value</source>
-        <translation>オプション %1 には値が必要です</translation>
+        <translation>オプション%1には値が必要です</translation>
     </message>
     <message>
         <source>no display found. Wendle needs a graphical session.</source>
-        <translation>ディスプレイが見つかりません。Wendle にはグラフィカルセッションが必要です。</translation>
+        <translation>ディスプレイが見つかりません。Wendleにはグラフィカルセッションが必要です。</translation>
     </message>
     <message>
         <source>cannot open the display %1</source>
-        <translation>ディスプレイ %1 を開けません</translation>
+        <translation>ディスプレイ%1を開けません</translation>
     </message>
     <message>
         <location filename="../keys.cpp" line="93"/>
@@ -537,15 +537,15 @@
     </message>
     <message>
         <source>Version %1</source>
-        <translation>バージョン %1</translation>
+        <translation>バージョン%1</translation>
     </message>
     <message>
         <source>Released under the MIT License.</source>
-        <translation>MIT ライセンスで公開されています。</translation>
+        <translation>MITライセンスで公開されています。</translation>
     </message>
     <message>
         <source>Wendle %1 is available.</source>
-        <translation>Wendle %1 が利用できます。</translation>
+        <translation>Wendle %1が利用できます。</translation>
     </message>
     <message>
         <source>Open Release Page</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>Wendle is up to date.</source>
-        <translation>Wendle は最新です。</translation>
+        <translation>Wendleは最新です。</translation>
     </message>
     <message>
         <source>Could not check for updates.</source>
@@ -565,7 +565,7 @@
     </message>
     <message>
         <source>The release feed must use https.</source>
-        <translation>リリースフィードは https を使う必要があります。</translation>
+        <translation>リリースフィードはhttpsを使う必要があります。</translation>
     </message>
     <message>
         <source>The update server could not be reached.</source>

@@ -186,7 +186,7 @@
     <message>
         <location filename="../keys.cpp" line="46"/>
         <source>Cut</source>
-        <translation>오려두기</translation>
+        <translation>잘라내기</translation>
     </message>
     <message>
         <location filename="../keys.cpp" line="47"/>

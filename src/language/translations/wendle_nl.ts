@@ -326,7 +326,7 @@
     <message>
         <location filename="../keys.cpp" line="74"/>
         <source>Check for Updates…</source>
-        <translation>Zoek naar updates…</translation>
+        <translation>Zoeken naar updates…</translation>
     </message>
     <message>
         <location filename="../keys.cpp" line="75"/>

@@ -561,15 +561,15 @@
     </message>
     <message>
         <source>Updates come from the system&apos;s package manager.</source>
-        <translation>As atualizações chegam pelo gestor de pacotes do sistema.</translation>
+        <translation>As atualizações chegam pelo gerenciador de pacotes do sistema.</translation>
     </message>
     <message>
         <source>The release feed must use https.</source>
-        <translation>O feed de versões tem de usar https.</translation>
+        <translation>O feed de versões precisa usar https.</translation>
     </message>
     <message>
         <source>The update server could not be reached.</source>
-        <translation>Não foi possível contactar o servidor de atualizações.</translation>
+        <translation>Não foi possível contatar o servidor de atualizações.</translation>
     </message>
     <message>
         <source>The release feed is not readable.</source>

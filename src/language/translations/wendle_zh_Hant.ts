@@ -176,7 +176,7 @@
     <message>
         <location filename="../keys.cpp" line="44"/>
         <source>Undo</source>
-        <translation>還原</translation>
+        <translation>復原</translation>
     </message>
     <message>
         <location filename="../keys.cpp" line="45"/>
@@ -549,7 +549,7 @@
     </message>
     <message>
         <source>Open Release Page</source>
-        <translation>打開發布頁面</translation>
+        <translation>開啟發行頁面</translation>
     </message>
     <message>
         <source>Wendle is up to date.</source>
@@ -565,7 +565,7 @@
     </message>
     <message>
         <source>The release feed must use https.</source>
-        <translation>發布來源必須使用 https。</translation>
+        <translation>發行來源必須使用 https。</translation>
     </message>
     <message>
         <source>The update server could not be reached.</source>
@@ -573,7 +573,7 @@
     </message>
     <message>
         <source>The release feed is not readable.</source>
-        <translation>無法讀取發布來源。</translation>
+        <translation>無法讀取發行來源。</translation>
     </message>
     <message>
         <location filename="../keys.cpp" line="106"/>
