@@ -37,10 +37,22 @@ endif()
 if(TARGET wendle-feed)
   install(TARGETS wendle-feed RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/wendle)
 endif()
-install(FILES ${WENDLE_PACKAGING_DIR}/${WENDLE_DESKTOP_ID}.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${WENDLE_PACKAGING_DIR}/${WENDLE_DESKTOP_ID}.metainfo.xml
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The desktop entry and the metainfo as shipped: the English files of packaging/ with the
+# translations of the tables.
+add_subdirectory(packaging/localise)
+set(WENDLE_DESKTOP_FILE ${PROJECT_BINARY_DIR}/packaging/${WENDLE_DESKTOP_ID}.desktop)
+set(WENDLE_METAINFO_FILE ${PROJECT_BINARY_DIR}/packaging/${WENDLE_DESKTOP_ID}.metainfo.xml)
+add_custom_command(
+  OUTPUT ${WENDLE_DESKTOP_FILE} ${WENDLE_METAINFO_FILE}
+  COMMAND wendle-localise ${WENDLE_PACKAGING_DIR}/${WENDLE_DESKTOP_ID}.desktop
+          ${WENDLE_PACKAGING_DIR}/${WENDLE_DESKTOP_ID}.metainfo.xml
+          ${WENDLE_DESKTOP_FILE} ${WENDLE_METAINFO_FILE}
+  DEPENDS wendle-localise ${WENDLE_PACKAGING_DIR}/${WENDLE_DESKTOP_ID}.desktop
+          ${WENDLE_PACKAGING_DIR}/${WENDLE_DESKTOP_ID}.metainfo.xml
+  COMMENT "Translating the desktop entry and the metainfo")
+add_custom_target(wendle_desktop_files ALL DEPENDS ${WENDLE_DESKTOP_FILE} ${WENDLE_METAINFO_FILE})
+install(FILES ${WENDLE_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${WENDLE_METAINFO_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${WENDLE_PACKAGING_DIR}/${WENDLE_DESKTOP_ID}.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 foreach(size IN LISTS WENDLE_ICON_SIZES)

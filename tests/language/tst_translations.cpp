@@ -1,3 +1,4 @@
+#include "language/desktop_texts.h"
 #include "language/i18n.h"
 #include "language/keys.h"
 
@@ -19,6 +20,7 @@ const QString helpLineKey =
     u"attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri"_s;
 
 struct Message {
+    QString context;
     QString source;
     QString translation;
     QString type; // "unfinished", "vanished", "obsolete" or empty
@@ -47,7 +49,7 @@ TsFile readTs(const QString& path) {
         if (xml.name() == u"name")
             ts.contexts.append(xml.readElementText());
         else if (xml.name() == u"message")
-            message = {};
+            message = {ts.contexts.value(ts.contexts.size() - 1), {}, {}, {}};
         else if (xml.name() == u"source")
             message.source = xml.readElementText();
         else if (xml.name() == u"translation") {
@@ -107,11 +109,13 @@ private Q_SLOTS:
         QFETCH(QString, lang);
         const TsFile ts = readTs(tsPath(lang));
         QVERIFY2(ts.error.isEmpty(), qPrintable(ts.error));
-        QCOMPARE(ts.contexts, QStringList{QString::fromLatin1(translationContext)});
+        QCOMPARE(ts.contexts, (QStringList{QString::fromLatin1(desktopTextContext),
+                                           QString::fromLatin1(translationContext)}));
 
-        QStringList sources;
+        QStringList sources, desktop;
         for (const Message& m : ts.messages) {
-            sources.append(m.source);
+            (m.context == QLatin1StringView(desktopTextContext) ? desktop : sources)
+                .append(m.source);
             QVERIFY2(m.type.isEmpty(), qPrintable(m.source + u": "_s + m.type));
             QVERIFY2(!m.translation.trimmed().isEmpty(), qPrintable(m.source));
             QVERIFY2(!namesMacKeys(m.translation), qPrintable(m.translation));
@@ -122,6 +126,7 @@ private Q_SLOTS:
         keys.sort();
         sources.sort();
         QCOMPARE(sources, keys);
+        QCOMPARE(desktop, desktopTexts());
     }
 
     void shouldUseOneKindOfApostropheInEachLanguage_data() {
@@ -144,12 +149,17 @@ private Q_SLOTS:
     void shouldEmbedTheCompiledTables() {
         QVERIFY(I18n::table(u"en"_s).isEmpty());
         QVERIFY(I18n::table(u"xx"_s).isEmpty());
+        QVERIFY(desktopTable(u"xx"_s).isEmpty());
         for (const QString& lang : languages) {
             const TsFile ts = readTs(tsPath(lang));
             const I18n::Table table = I18n::table(lang);
+            const I18n::Table desktop = desktopTable(lang);
             QCOMPARE(table.size(), translationKeyCount);
-            for (const Message& m : ts.messages)
-                QCOMPARE(table.value(m.source), m.translation);
+            QCOMPARE(desktop.size(), desktopTexts().size());
+            for (const Message& m : ts.messages) {
+                const bool inDesktop = m.context == QLatin1StringView(desktopTextContext);
+                QCOMPARE((inDesktop ? desktop : table).value(m.source), m.translation);
+            }
         }
     }
 
