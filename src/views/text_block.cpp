@@ -99,11 +99,14 @@ int TextBlock::firstBaseline() const {
 }
 
 int TextBlock::naturalWidth() const {
-    if (m_naturalWidth < 0) {
-        const QFontMetricsF metrics(m_font);
-        m_naturalWidth = int(std::ceil(metrics.horizontalAdvance(m_text)));
-    }
+    if (m_naturalWidth < 0)
+        m_naturalWidth = widthOf(m_text);
     return m_naturalWidth;
+}
+
+int TextBlock::widthOf(const QString& text) const {
+    const QFontMetricsF metrics(m_font);
+    return int(std::ceil(metrics.horizontalAdvance(text)));
 }
 
 int TextBlock::fittedWidth(int available) const {
