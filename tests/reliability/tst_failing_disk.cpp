@@ -145,9 +145,10 @@ private:
     bool m_mounted = false;
 };
 
-// Changes while the disk refuses writes, and after it takes them again.
+// Changes while the disk refuses writes (with the errno it gives), and after it takes them
+// again.
 void runFullDiskCycle(StoreFixture& f, Store& store, const std::function<bool()>& refuse,
-                      const std::function<bool()>& allow) {
+                      const std::function<bool()>& allow, int error) {
     const QByteArray old = bytesOf(f.dayFilePath());
     QVERIFY(decodeDayFile(old));
     const int steps = store.undoCount();
@@ -155,6 +156,7 @@ void runFullDiskCycle(StoreFixture& f, Store& store, const std::function<bool()>
     QVERIFY(refuse());
     store.addLines(u"Written while the disk is full"_s, false);
     QVERIFY(store.lastSaveFailed());
+    QCOMPARE(store.lastSaveError(), error); // the first failure, not that of the clean-up
     QVERIFY(holds(store, u"Written while the disk is full"_s)); // memory is authoritative
     QCOMPARE(store.undoCount(), steps + 1);
     QCOMPARE(bytesOf(f.dayFilePath()), old); // not truncated, not replaced
@@ -169,6 +171,7 @@ void runFullDiskCycle(StoreFixture& f, Store& store, const std::function<bool()>
     f.time.advance(1000);
     store.addLines(u"Written once there is room"_s, false);
     QVERIFY(!store.lastSaveFailed());
+    QCOMPARE(store.lastSaveError(), 0);
     QCOMPARE(bytesOf(f.dayFilePath()), encodedState(store));
     const QByteArray saved = bytesOf(f.dayFilePath());
 
@@ -204,7 +207,8 @@ private Q_SLOTS:
         const qint64 size = bytesOf(f.dayFilePath()).size();
         FileSizeLimit limit;
         runFullDiskCycle(
-            f, store, [&] { return limit.cut(rlim_t(size / 2)); }, [&] { return limit.lift(); });
+            f, store, [&] { return limit.cut(rlim_t(size / 2)); }, [&] { return limit.lift(); },
+            EFBIG);
     }
 
     void shouldKeepTheOldFileOnAFullDisk() {
@@ -217,7 +221,7 @@ private Q_SLOTS:
         const qint64 size = bytesOf(f.dayFilePath()).size();
         // Half the file fits: the temporary file is cut off part-way.
         runFullDiskCycle(
-            f, store, [&] { return disk.fill(size / 2); }, [&] { return disk.empty(); });
+            f, store, [&] { return disk.fill(size / 2); }, [&] { return disk.empty(); }, ENOSPC);
     }
 
     void shouldKeepTheOldFileInAReadOnlyFolder() {
@@ -229,7 +233,7 @@ private Q_SLOTS:
         Store& store = f.start();
         runFullDiskCycle(
             f, store, [&] { return disk.setReadOnly(true); },
-            [&] { return disk.setReadOnly(false); });
+            [&] { return disk.setReadOnly(false); }, EROFS);
     }
 
     // The undecodable file is moved aside before the first save; in a read-only folder that
