@@ -147,13 +147,13 @@ void AppDelegate::fillWindow() {
 }
 
 void AppDelegate::registerHotKey() {
-    m_hotKey = new GlobalHotKey(this);
+    m_hotKey = new GlobalHotKey(*m_services.scheduler, this);
     connect(m_hotKey, &GlobalHotKey::pressed, this, &AppDelegate::focusQuickAdd);
     const QString text = preferences::readString(prefs(), preferences::quickAddKey, {});
     QKeySequence key = QKeySequence::fromString(text, QKeySequence::PortableText);
     if (key.isEmpty() || key[0].key() == Qt::Key_unknown)
         key = defaultQuickAddKey;
-    m_hotKey->registerKey(key);
+    m_hotKey->setKey(key);
 }
 
 void AppDelegate::createStatusItem() {
