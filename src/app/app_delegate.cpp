@@ -3,6 +3,7 @@
 #include "app/caret_blink.h"
 #include "app/key_monitor.h"
 #include "app/main_window.h"
+#include "app/notice_board.h"
 #include "app/open_task_count.h"
 #include "app/palette.h"
 #include "app/placeholder_content.h"
@@ -64,6 +65,7 @@ AppDelegate::AppDelegate(AppServices services, QObject* parent)
     m_ui = std::make_unique<UIState>(m_services.prefs);
     m_sel = std::make_unique<SelectionModel>();
     m_dayWatcher = std::make_unique<DayWatcher>(*m_services.clock, *m_services.scheduler);
+    m_notices = std::make_unique<NoticeBoard>();
 
     // Closing the window only hides it; the tray, the hot key and a new launch bring it back.
     QGuiApplication::setQuitOnLastWindowClosed(false);

@@ -20,6 +20,7 @@ class DiskIo;
 class DesktopNotificationCenter;
 class GlobalHotKey;
 class MainWindow;
+class NoticeBoard;
 class PortalSettings;
 class Scheduler;
 class SelectionModel;
@@ -66,6 +67,8 @@ public:
     DayWatcher& dayWatcher() const { return *m_dayWatcher; }
     PortalSettings& desktopSettings() const { return *m_portal; }
     DesktopNotificationCenter& notifications() const { return *m_notifications; }
+    // What the today window tells the user above its entry field.
+    NoticeBoard& notices() const { return *m_notices; }
     // Ctrl+Q, the quit command; menus reuse this action.
     QAction* quitAction() const { return m_quitAction; }
 
@@ -117,6 +120,7 @@ private:
     AppServices m_services;
     std::unique_ptr<PortalSettings> m_portal;
     std::unique_ptr<DesktopNotificationCenter> m_notifications;
+    std::unique_ptr<NoticeBoard> m_notices;
     std::unique_ptr<Store> m_store;
     std::unique_ptr<UIState> m_ui;
     std::unique_ptr<SelectionModel> m_sel;

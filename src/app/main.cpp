@@ -75,8 +75,9 @@ int main(int argc, char* argv[]) {
     services.scheduler = &scheduler;
     AppDelegate delegate(services);
     delegate.setContentFactory([&prefs, &scheduler](AppDelegate& d) -> QWidget* {
-        const ViewContext context{&d.store(), &d.ui(), &d.sel(),
-                                  &scheduler, &prefs,  [&d] { return d.reduceMotion(); }};
+        ViewContext context{&d.store(), &d.ui(), &d.sel(),
+                            &scheduler, &prefs,  [&d] { return d.reduceMotion(); }};
+        context.notices = &d.notices();
         auto* view = new ContentView(context);
         QObject::connect(&d, &AppDelegate::focusAddRequested, view, &ContentView::focusAdd);
         return view;

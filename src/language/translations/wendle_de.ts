@@ -532,6 +532,10 @@
         <translation>Der Versions-Feed ist nicht lesbar.</translation>
     </message>
     <message>
+        <source>Dismiss</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="106"/>
         <source>Return adds · Shift+Return for another line · Alt+Return for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
         <translation>Return fügt hinzu · Shift+Return neue Zeile · Alt+Return für morgen · &quot;Aufgabe // Notiz&quot; fügt eine Notiz an · ! heftet an, * wiederholt, *w Mo–Fr</translation>

@@ -532,6 +532,10 @@
         <translation>Umpan rilis tidak dapat dibaca.</translation>
     </message>
     <message>
+        <source>Dismiss</source>
+        <translation>Abaikan</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="106"/>
         <source>Return adds · Shift+Return for another line · Alt+Return for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
         <translation>Return menambah · Shift+Return baris baru · Alt+Return untuk besok · &quot;tugas // catatan&quot; menambah catatan · ! menyematkan, * mengulang, *w hari kerja</translation>

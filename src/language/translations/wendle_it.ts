@@ -532,6 +532,10 @@
         <translation>Il feed delle versioni non è leggibile.</translation>
     </message>
     <message>
+        <source>Dismiss</source>
+        <translation>Ignora</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="106"/>
         <source>Return adds · Shift+Return for another line · Alt+Return for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
         <translation>Invio aggiunge · Shift+Invio un&apos;altra riga · Alt+Invio per domani · &quot;attività // nota&quot; allega una nota · ! fissa, * ripete, *w lun–ven</translation>

@@ -532,6 +532,10 @@
         <translation>リリースフィードを読み取れません。</translation>
     </message>
     <message>
+        <source>Dismiss</source>
+        <translation>非表示</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="106"/>
         <source>Return adds · Shift+Return for another line · Alt+Return for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
         <translation>Returnで追加 · Shift+Returnで改行 · Alt+Returnで明日へ · 「タスク // メモ」でメモを追加 · !でピン留め、*で毎日、*wで平日</translation>

@@ -532,6 +532,10 @@
         <translation>无法读取发布源。</translation>
     </message>
     <message>
+        <source>Dismiss</source>
+        <translation>忽略</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="106"/>
         <source>Return adds · Shift+Return for another line · Alt+Return for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
         <translation>Return 添加 · Shift+Return 换行 · Alt+Return 加到明天 · “任务 // 备注”添加备注 · ! 置顶，* 每天重复，*w 工作日</translation>

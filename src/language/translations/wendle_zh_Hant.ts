@@ -532,6 +532,10 @@
         <translation>無法讀取發布來源。</translation>
     </message>
     <message>
+        <source>Dismiss</source>
+        <translation>忽略</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="106"/>
         <source>Return adds · Shift+Return for another line · Alt+Return for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
         <translation>Return 加入 · Shift+Return 換行 · Alt+Return 加到明天 · 「任務 // 備註」加入備註 · ! 置頂，* 每天重複，*w 平日</translation>
