@@ -8,6 +8,8 @@
 #include "app/palette.h"
 #include "app/placeholder_content.h"
 #include "app/preferences.h"
+#include "app/quick_add_key.h"
+#include "app/quick_add_key_text.h"
 #include "app/selection_model.h"
 #include "app/status_item.h"
 #include "app/uistate.h"
@@ -36,10 +38,6 @@
 using namespace Qt::StringLiterals;
 
 namespace wendle {
-
-namespace {
-const QKeySequence defaultQuickAddKey(u"Ctrl+Alt+T"_s, QKeySequence::PortableText);
-}
 
 AppDelegate::AppDelegate(AppServices services, QObject* parent)
     : QObject(parent)
@@ -149,13 +147,18 @@ void AppDelegate::fillWindow() {
 }
 
 void AppDelegate::registerHotKey() {
-    m_hotKey = new GlobalHotKey(*m_services.scheduler, this);
-    connect(m_hotKey, &GlobalHotKey::pressed, this, &AppDelegate::focusQuickAdd);
-    const QString text = preferences::readString(prefs(), preferences::quickAddKey, {});
-    QKeySequence key = QKeySequence::fromString(text, QKeySequence::PortableText);
-    if (key.isEmpty() || key[0].key() == Qt::Key_unknown)
-        key = defaultQuickAddKey;
-    m_hotKey->setKey(key);
+    m_quickAddKey = new QuickAddKey(prefs(), new GlobalHotKey(*m_services.scheduler), this);
+    connect(m_quickAddKey, &QuickAddKey::pressed, this, &AppDelegate::focusQuickAdd);
+    connect(m_quickAddKey, &QuickAddKey::changed, this, &AppDelegate::showQuickAddKeyState);
+    m_quickAddKey->start();
+}
+
+// The notice stays until the key works, another is chosen or the user dismisses it.
+void AppDelegate::showQuickAddKeyState() {
+    if (const auto notice = quickAddKeyNotice(m_quickAddKey->key(), m_quickAddKey->state()))
+        m_notices->post(*notice);
+    else
+        m_notices->withdraw(Notice::Topic::quickAddKey);
 }
 
 void AppDelegate::createStatusItem() {

@@ -18,10 +18,10 @@ class Clock;
 class DayWatcher;
 class DiskIo;
 class DesktopNotificationCenter;
-class GlobalHotKey;
 class MainWindow;
 class NoticeBoard;
 class PortalSettings;
+class QuickAddKey;
 class Scheduler;
 class SelectionModel;
 class StatusItem;
@@ -69,6 +69,8 @@ public:
     DesktopNotificationCenter& notifications() const { return *m_notifications; }
     // What the today window tells the user above its entry field.
     NoticeBoard& notices() const { return *m_notices; }
+    // The global quick-add key; there from the end of the launch sequence on.
+    QuickAddKey* quickAddKey() const { return m_quickAddKey; }
     // Ctrl+Q, the quit command; menus reuse this action.
     QAction* quitAction() const { return m_quitAction; }
 
@@ -111,6 +113,7 @@ private:
     void fillWindow();
     bool darkAppearance() const;
     void registerHotKey();
+    void showQuickAddKeyState();
     void createStatusItem();
     void updateStatusCount();
     void watchDay();
@@ -129,7 +132,7 @@ private:
     MainWindow* m_window = nullptr;
     StatusItem* m_statusItem = nullptr;
     TrayHostWatcher* m_trayHost = nullptr;
-    GlobalHotKey* m_hotKey = nullptr;
+    QuickAddKey* m_quickAddKey = nullptr;
     TerminationSignals* m_termination = nullptr;
     QAction* m_quitAction = nullptr;
     QByteArray m_savedFrame; // as last stored, so an unmoved window writes nothing

@@ -4,8 +4,10 @@
 #include "app/app_delegate.h"
 #include "app/login_item.h"
 #include "app/main_window.h"
+#include "app/notice_board.h"
 #include "app/palette.h"
 #include "app/preferences.h"
+#include "app/quick_add_key_dialog.h"
 #include "app/uistate.h"
 #include "app/undo_commands.h"
 #include "app/updater.h"
@@ -188,6 +190,10 @@ AppMenus::AppMenus(AppDelegate& delegate, std::unique_ptr<LoginItem> loginItem, 
     }
     addWindowShortcuts();
     installMenus();
+    connect(&m_delegate.notices(), &NoticeBoard::actionInvoked, this, [this](Notice::Topic topic) {
+        if (topic == Notice::Topic::quickAddKey)
+            chooseQuickAddKey();
+    });
     m_updater->checkAutomatically(QDateTime::currentDateTimeUtc(), window);
 }
 
@@ -195,6 +201,7 @@ AppMenus::~AppMenus() {
     delete m_menu;
     delete m_shortcutsPanel;
     delete m_about;
+    delete m_quickAddKeyDialog;
 }
 
 QMenu* AppMenus::buildMenu() {
@@ -209,6 +216,7 @@ QMenu* AppMenus::buildMenu() {
     app->setToolTipsVisible(true);
     app->addSeparator();
     item(app, localised("Start at Login"), [this] { toggleLoginItem(); })->setCheckable(true);
+    item(app, localised("Quick-Add Key…"), [this] { chooseQuickAddKey(); });
     app->addSeparator();
     item(
         app, localised("Quit Wendle"), [this] { m_delegate.quit(); },
@@ -471,6 +479,22 @@ void AppMenus::toggleLoginItem() {
     if (!m_loginItem->setEnabled(!m_loginItem->isEnabled()))
         QApplication::beep();
     updateLoginMenu();
+}
+
+QWidget* AppMenus::quickAddKeyDialog() const {
+    return m_quickAddKeyDialog;
+}
+
+void AppMenus::chooseQuickAddKey() {
+    QuickAddKey* key = m_delegate.quickAddKey();
+    if (!key)
+        return;
+    if (!m_quickAddKeyDialog)
+        m_quickAddKeyDialog = new QuickAddKeyDialog(*key, m_delegate.window());
+    m_quickAddKeyDialog->showStoredKey();
+    m_quickAddKeyDialog->show();
+    m_quickAddKeyDialog->raise();
+    m_quickAddKeyDialog->activateWindow();
 }
 
 void AppMenus::showAbout() {

@@ -21,6 +21,7 @@ namespace wendle {
 
 class AppDelegate;
 class LoginItem;
+class QuickAddKeyDialog;
 class Updater;
 
 // The menus and every command behind them: the menu button in the window's header (and F10), or
@@ -65,6 +66,7 @@ public:
     void resetDefaults();
     void setWindowSize(const QSize& size);
     void toggleLoginItem();
+    void chooseQuickAddKey();
     void showAbout();
     void sendFeedback();
     void newTask();
@@ -81,6 +83,7 @@ public:
     }
     QWidget* shortcutsPanel() const { return m_shortcutsPanel; }
     QWidget* aboutDialog() const { return m_about; }
+    QWidget* quickAddKeyDialog() const;
     Updater& updater() const { return *m_updater; }
 
     static constexpr QSize compactSize{240, 280};
@@ -114,6 +117,7 @@ private:
     QList<KeyEquivalent> m_keyEquivalents;
     QPointer<QWidget> m_shortcutsPanel;
     QPointer<QWidget> m_about;
+    QPointer<QuickAddKeyDialog> m_quickAddKeyDialog;
 };
 
 } // namespace wendle

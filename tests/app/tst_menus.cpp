@@ -2,6 +2,7 @@
 #include "app/login_item.h"
 #include "app/main_window.h"
 #include "app/menus.h"
+#include "app/notice_board.h"
 #include "app/uistate.h"
 #include "app/window_controls.h"
 #include "language/i18n.h"
@@ -119,7 +120,7 @@ private Q_SLOTS:
                                                        u"Window"_s, u"Help"_s}));
         QCOMPARE(titles(m.menus->topMenu(u"Wendle"_s)),
                  (QStringList{u"About Wendle"_s, u"Check for Updates…"_s, u"Start at Login"_s,
-                              u"Quit Wendle"_s}));
+                              u"Quick-Add Key…"_s, u"Quit Wendle"_s}));
         QCOMPARE(titles(m.menus->topMenu(u"View"_s)),
                  (QStringList{u"System"_s, u"Light"_s, u"Dark"_s, u"Paper"_s, u"Font"_s,
                               u"Text Size"_s, u"Margin"_s, u"Language"_s, u"Reset to Defaults"_s}));
@@ -371,6 +372,24 @@ private Q_SLOTS:
         m.trigger(app, u"Start at Login"_s);
         QVERIFY(!QFile::exists(path));
         QVERIFY(Menus::checked(app).isEmpty());
+    }
+
+    // From the menu, and from the notice's button when the key is not to be had.
+    void shouldOpenTheQuickAddKeyDialog() {
+        Menus m;
+        m.trigger(m.menus->topMenu(u"Wendle"_s), u"Quick-Add Key…"_s);
+        QWidget* dialog = m.menus->quickAddKeyDialog();
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(dialog->windowTitle(), u"Quick-Add Key"_s);
+        dialog->close();
+        // No global keys in this test's session: the notice says so, with nothing to choose.
+        const Notice* notice = m.delegate->notices().find(Notice::Topic::quickAddKey);
+        QVERIFY(notice);
+        QCOMPARE(notice->text,
+                 u"This desktop offers no global keys: Ctrl+Alt+T does nothing here."_s);
+        m.delegate->notices().post({Notice::Topic::quickAddKey, u"Taken"_s, {}, u"Choose…"_s});
+        m.delegate->notices().invoke(Notice::Topic::quickAddKey);
+        QVERIFY(dialog->isVisible());
     }
 };
 

@@ -89,8 +89,8 @@ private Q_SLOTS:
 
     void shouldListEveryKeyOnceWithLinuxKeyNames() {
         const QStringList keys = keyList();
-        QCOMPARE(keys.size(), 110);
-        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 110);
+        QCOMPARE(keys.size(), 130);
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 130);
         QCOMPARE(keys.first(), u"Add a task"_s);
         QCOMPARE(keys.last(), helpLineKey);
         for (const QString& key : keys)
