@@ -10,10 +10,12 @@
 #include "app/preferences.h"
 #include "app/quick_add_key.h"
 #include "app/quick_add_key_text.h"
+#include "app/save_failure_report.h"
 #include "app/selection_model.h"
 #include "app/status_item.h"
 #include "app/uistate.h"
 #include "app/window_frames.h"
+#include "app/write_failure_text.h"
 #include "platform/day_watcher.h"
 #include "platform/desktop_notification_center.h"
 #include "platform/global_hot_key.h"
@@ -64,6 +66,7 @@ AppDelegate::AppDelegate(AppServices services, QObject* parent)
     m_sel = std::make_unique<SelectionModel>();
     m_dayWatcher = std::make_unique<DayWatcher>(*m_services.clock, *m_services.scheduler);
     m_notices = std::make_unique<NoticeBoard>();
+    reportSaveFailures();
 
     // Closing the window only hides it; the tray, the hot key and a new launch bring it back.
     QGuiApplication::setQuitOnLastWindowClosed(false);
@@ -161,6 +164,23 @@ void AppDelegate::showQuickAddKeyState() {
         m_notices->withdraw(Notice::Topic::quickAddKey);
 }
 
+void AppDelegate::reportSaveFailures() {
+    auto notify = [notifications = m_notifications.get()](const QString& title,
+                                                          const QString& body) {
+        NotificationRequest request;
+        request.identifier = u"save-failed"_s;
+        request.title = title;
+        request.body = body;
+        request.trigger = NotificationTrigger::interval(0);
+        notifications->showNow(request);
+    };
+    m_saveFailures = new SaveFailureReport(*m_store, *m_notices, std::move(notify), this);
+    connect(m_saveFailures, &SaveFailureReport::trayLineChanged, this, [this] {
+        if (m_statusItem)
+            m_statusItem->setWarning(m_saveFailures->trayLine());
+    });
+}
+
 void AppDelegate::createStatusItem() {
     m_trayHost = new TrayHostWatcher(QDBusConnection::sessionBus(), this);
     connect(m_trayHost, &TrayHostWatcher::available, this, [this] {
@@ -168,6 +188,7 @@ void AppDelegate::createStatusItem() {
             return;
         m_statusItem = new StatusItem;
         m_statusItem->setDarkPanel(m_portal->colorScheme() != PortalSettings::ColorScheme::light);
+        m_statusItem->setWarning(m_saveFailures->trayLine());
         connect(m_statusItem, &StatusItem::quickAddRequested, this, &AppDelegate::focusQuickAdd);
         connect(m_statusItem, &StatusItem::quitRequested, this, &AppDelegate::quit);
         updateStatusCount();
@@ -306,8 +327,11 @@ void AppDelegate::prepareToQuit() {
         return;
     m_preparedToQuit = true;
     saveFrame();
-    if (m_store->lastSaveFailed())
-        m_store->retryFailedSave();
+    // The window is going: the last place left to say it is the terminal.
+    if (m_store->lastSaveFailed() && !m_store->retryFailedSave())
+        qWarning("Wendle: the latest changes could not be saved to %s: %s",
+                 qUtf8Printable(m_store->fileURL()),
+                 qUtf8Printable(systemErrorText(m_store->lastSaveError())));
 }
 
 } // namespace wendle

@@ -22,6 +22,7 @@ class MainWindow;
 class NoticeBoard;
 class PortalSettings;
 class QuickAddKey;
+class SaveFailureReport;
 class Scheduler;
 class SelectionModel;
 class StatusItem;
@@ -114,6 +115,7 @@ private:
     bool darkAppearance() const;
     void registerHotKey();
     void showQuickAddKeyState();
+    void reportSaveFailures();
     void createStatusItem();
     void updateStatusCount();
     void watchDay();
@@ -133,6 +135,7 @@ private:
     StatusItem* m_statusItem = nullptr;
     TrayHostWatcher* m_trayHost = nullptr;
     QuickAddKey* m_quickAddKey = nullptr;
+    SaveFailureReport* m_saveFailures = nullptr;
     TerminationSignals* m_termination = nullptr;
     QAction* m_quitAction = nullptr;
     QByteArray m_savedFrame; // as last stored, so an unmoved window writes nothing

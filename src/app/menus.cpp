@@ -12,6 +12,7 @@
 #include "app/undo_commands.h"
 #include "app/updater.h"
 #include "app/window_controls.h"
+#include "app/write_failure_text.h"
 #include "language/i18n.h"
 #include "store/store.h"
 
@@ -476,8 +477,19 @@ void AppMenus::setWindowSize(const QSize& size) {
 }
 
 void AppMenus::toggleLoginItem() {
-    if (!m_loginItem->setEnabled(!m_loginItem->isEnabled()))
+    const bool enabling = !m_loginItem->isEnabled();
+    int error = 0;
+    if (m_loginItem->setEnabled(enabling, &error)) {
+        m_delegate.notices().withdraw(Notice::Topic::startAtLogin);
+    } else {
         QApplication::beep();
+        Notice notice;
+        notice.topic = Notice::Topic::startAtLogin;
+        notice.text = loginItemFailureText(enabling, error);
+        const QString reason = systemErrorText(error);
+        notice.detail = m_loginItem->path() + (reason.isEmpty() ? QString() : u": "_s + reason);
+        m_delegate.notices().post(notice);
+    }
     updateLoginMenu();
 }
 

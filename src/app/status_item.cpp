@@ -48,7 +48,18 @@ QString StatusItem::title(int count) {
 }
 
 QString StatusItem::toolTip() const {
-    return u"Wendle"_s + title(m_count);
+    return withWarning(u"Wendle"_s + title(m_count), m_warning);
+}
+
+QString StatusItem::withWarning(const QString& toolTip, const QString& warning) {
+    return warning.isEmpty() ? toolTip : toolTip + u'\n' + warning;
+}
+
+void StatusItem::setWarning(const QString& warning) {
+    if (warning == m_warning)
+        return;
+    m_warning = warning;
+    m_tray->setToolTip(toolTip());
 }
 
 void StatusItem::setCount(int count) {

@@ -21,10 +21,14 @@ public:
     void setCount(int count);
     void setDarkPanel(bool dark);
     int count() const { return m_count; }
+    // A line on what is wrong, such as changes that cannot be saved; empty when all is well.
+    void setWarning(const QString& warning);
 
     // " N" for N open tasks, empty for none.
     static QString title(int count);
     QString toolTip() const;
+    // The tooltip with the warning, if any, on a line of its own under it.
+    static QString withWarning(const QString& toolTip, const QString& warning);
 
     QSystemTrayIcon* trayIcon() const { return m_tray; }
     QMenu* menu() const { return m_menu; }
@@ -46,6 +50,7 @@ private:
     QAction* m_quit;
     int m_count = 0;
     bool m_darkPanel = true;
+    QString m_warning;
 };
 
 } // namespace wendle

@@ -139,6 +139,14 @@ const std::array<const char*, translationKeyCount>& translationKeys() {
         QT_TRANSLATE_NOOP("Wendle", "None"),
         QT_TRANSLATE_NOOP("Wendle", "Close"),
         QT_TRANSLATE_NOOP("Wendle", "Quick add from anywhere (unavailable)"),
+        QT_TRANSLATE_NOOP("Wendle", "Not saved: %1. Wendle keeps your changes and tries again."),
+        QT_TRANSLATE_NOOP("Wendle", "the disk is full"),
+        QT_TRANSLATE_NOOP("Wendle", "the disk is read-only"),
+        QT_TRANSLATE_NOOP("Wendle", "permission was denied"),
+        QT_TRANSLATE_NOOP("Wendle", "the system reported an error"),
+        QT_TRANSLATE_NOOP("Wendle", "Wendle could not save your tasks"),
+        QT_TRANSLATE_NOOP("Wendle", "Start at Login could not be turned on: %1."),
+        QT_TRANSLATE_NOOP("Wendle", "Start at Login could not be turned off: %1."),
         QT_TRANSLATE_NOOP(
             "Wendle",
             "Return adds · Shift+Return for another line · Alt+Return for tomorrow · \"task // "

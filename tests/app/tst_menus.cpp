@@ -12,7 +12,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -372,6 +374,31 @@ private Q_SLOTS:
         m.trigger(app, u"Start at Login"_s);
         QVERIFY(!QFile::exists(path));
         QVERIFY(Menus::checked(app).isEmpty());
+    }
+
+    // A refused write is said in the window, not only beeped, until a later change works.
+    void shouldSayWhyStartAtLoginCouldNotBeTurnedOn() {
+        Menus m;
+        const QString path = LoginItem(u"io.github.wendle.Wendle"_s, {}).path();
+        const QString folder = QFileInfo(path).absolutePath();
+        QDir(folder).removeRecursively();
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
+        blocker.close();
+        QMenu* app = m.menus->topMenu(u"Wendle"_s);
+        m.trigger(app, u"Start at Login"_s);
+        const Notice* notice = m.delegate->notices().find(Notice::Topic::startAtLogin);
+        QVERIFY(notice);
+        QCOMPARE(notice->text,
+                 u"Start at Login could not be turned on: the system reported an error."_s);
+        QVERIFY(notice->detail.startsWith(path + u": "_s));
+        QVERIFY(notice->dismissible);
+        QVERIFY(Menus::checked(app).isEmpty());
+        QVERIFY(QFile::remove(folder));
+        m.trigger(app, u"Start at Login"_s);
+        QVERIFY(!m.delegate->notices().find(Notice::Topic::startAtLogin));
+        QVERIFY(QFile::exists(path));
+        m.trigger(app, u"Start at Login"_s);
     }
 
     // From the menu, and from the notice's button when the key is not to be had.

@@ -616,6 +616,38 @@
         <translation>Añadir rápido desde cualquier sitio (no disponible)</translation>
     </message>
     <message>
+        <source>Not saved: %1. Wendle keeps your changes and tries again.</source>
+        <translation>No guardado: %1. Wendle conserva tus cambios y lo vuelve a intentar.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>el disco es de solo lectura</translation>
+    </message>
+    <message>
+        <source>permission was denied</source>
+        <translation>se denegó el permiso</translation>
+    </message>
+    <message>
+        <source>the system reported an error</source>
+        <translation>el sistema informó de un error</translation>
+    </message>
+    <message>
+        <source>Wendle could not save your tasks</source>
+        <translation>Wendle no pudo guardar tus tareas</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned on: %1.</source>
+        <translation>No se pudo activar «Abrir al iniciar sesión»: %1.</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned off: %1.</source>
+        <translation>No se pudo desactivar «Abrir al iniciar sesión»: %1.</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="106"/>
         <source>Return adds · Shift+Return for another line · Alt+Return for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
         <translation>Intro añade · Shift+Intro otra línea · Alt+Intro para mañana · &quot;tarea // nota&quot; añade una nota · ! fija, * repite, *w entre semana</translation>

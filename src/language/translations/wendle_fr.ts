@@ -616,6 +616,38 @@
         <translation>Ajout rapide depuis partout (indisponible)</translation>
     </message>
     <message>
+        <source>Not saved: %1. Wendle keeps your changes and tries again.</source>
+        <translation>Non enregistré : %1. Wendle garde vos modifications et réessaie.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>le disque est en lecture seule</translation>
+    </message>
+    <message>
+        <source>permission was denied</source>
+        <translation>l&apos;autorisation a été refusée</translation>
+    </message>
+    <message>
+        <source>the system reported an error</source>
+        <translation>le système a signalé une erreur</translation>
+    </message>
+    <message>
+        <source>Wendle could not save your tasks</source>
+        <translation>Wendle n&apos;a pas pu enregistrer vos tâches</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned on: %1.</source>
+        <translation>Impossible d&apos;activer « Ouvrir à la connexion » : %1.</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned off: %1.</source>
+        <translation>Impossible de désactiver « Ouvrir à la connexion » : %1.</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="106"/>
         <source>Return adds · Shift+Return for another line · Alt+Return for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
         <translation>Retour ajoute · Shift+Retour nouvelle ligne · Alt+Retour pour demain · « tâche // note » ajoute une note · ! épingle, * répète, *w L–V</translation>

@@ -616,6 +616,38 @@
         <translation>Tambah cepat dari mana saja (tidak tersedia)</translation>
     </message>
     <message>
+        <source>Not saved: %1. Wendle keeps your changes and tries again.</source>
+        <translation>Tidak tersimpan: %1. Wendle mempertahankan perubahanmu dan mencoba lagi.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>disk penuh</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>disk hanya-baca</translation>
+    </message>
+    <message>
+        <source>permission was denied</source>
+        <translation>izin ditolak</translation>
+    </message>
+    <message>
+        <source>the system reported an error</source>
+        <translation>sistem melaporkan kesalahan</translation>
+    </message>
+    <message>
+        <source>Wendle could not save your tasks</source>
+        <translation>Wendle tidak dapat menyimpan tugasmu</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned on: %1.</source>
+        <translation>Buka saat Masuk tidak dapat dinyalakan: %1.</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned off: %1.</source>
+        <translation>Buka saat Masuk tidak dapat dimatikan: %1.</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="106"/>
         <source>Return adds · Shift+Return for another line · Alt+Return for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
         <translation>Return menambah · Shift+Return baris baru · Alt+Return untuk besok · &quot;tugas // catatan&quot; menambah catatan · ! menyematkan, * mengulang, *w hari kerja</translation>

@@ -616,6 +616,38 @@
         <translation>Aggiunta rapida ovunque (non disponibile)</translation>
     </message>
     <message>
+        <source>Not saved: %1. Wendle keeps your changes and tries again.</source>
+        <translation>Non salvato: %1. Wendle conserva le tue modifiche e riprova.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>il disco è di sola lettura</translation>
+    </message>
+    <message>
+        <source>permission was denied</source>
+        <translation>l&apos;autorizzazione è stata negata</translation>
+    </message>
+    <message>
+        <source>the system reported an error</source>
+        <translation>il sistema ha segnalato un errore</translation>
+    </message>
+    <message>
+        <source>Wendle could not save your tasks</source>
+        <translation>Wendle non è riuscito a salvare le tue attività</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned on: %1.</source>
+        <translation>Impossibile attivare «Apri al login»: %1.</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned off: %1.</source>
+        <translation>Impossibile disattivare «Apri al login»: %1.</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="106"/>
         <source>Return adds · Shift+Return for another line · Alt+Return for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
         <translation>Invio aggiunge · Shift+Invio un&apos;altra riga · Alt+Invio per domani · &quot;attività // nota&quot; allega una nota · ! fissa, * ripete, *w lun–ven</translation>

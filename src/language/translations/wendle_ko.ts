@@ -616,6 +616,38 @@
         <translation>어디서나 빠르게 추가 (사용할 수 없음)</translation>
     </message>
     <message>
+        <source>Not saved: %1. Wendle keeps your changes and tries again.</source>
+        <translation>저장되지 않음: %1. Wendle은 변경 사항을 유지하고 다시 시도합니다.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>디스크가 가득 찼습니다</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>디스크가 읽기 전용입니다</translation>
+    </message>
+    <message>
+        <source>permission was denied</source>
+        <translation>권한이 거부되었습니다</translation>
+    </message>
+    <message>
+        <source>the system reported an error</source>
+        <translation>시스템에서 오류를 보고했습니다</translation>
+    </message>
+    <message>
+        <source>Wendle could not save your tasks</source>
+        <translation>Wendle이 할 일을 저장하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned on: %1.</source>
+        <translation>&apos;로그인 시 시작&apos;을 켤 수 없습니다: %1.</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned off: %1.</source>
+        <translation>&apos;로그인 시 시작&apos;을 끌 수 없습니다: %1.</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="106"/>
         <source>Return adds · Shift+Return for another line · Alt+Return for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
         <translation>Return으로 추가 · Shift+Return 줄바꿈 · Alt+Return 내일로 · &quot;할 일 // 메모&quot;로 메모 추가 · !은 고정, *는 매일, *w는 평일</translation>

@@ -616,6 +616,38 @@
         <translation>Snel toevoegen vanaf overal (niet beschikbaar)</translation>
     </message>
     <message>
+        <source>Not saved: %1. Wendle keeps your changes and tries again.</source>
+        <translation>Niet opgeslagen: %1. Wendle houdt je wijzigingen vast en probeert het opnieuw.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>de schijf is vol</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>de schijf is alleen-lezen</translation>
+    </message>
+    <message>
+        <source>permission was denied</source>
+        <translation>toegang is geweigerd</translation>
+    </message>
+    <message>
+        <source>the system reported an error</source>
+        <translation>het systeem meldde een fout</translation>
+    </message>
+    <message>
+        <source>Wendle could not save your tasks</source>
+        <translation>Wendle kon je taken niet opslaan</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned on: %1.</source>
+        <translation>‘Openen bij inloggen’ kon niet worden aangezet: %1.</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned off: %1.</source>
+        <translation>‘Openen bij inloggen’ kon niet worden uitgezet: %1.</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="106"/>
         <source>Return adds · Shift+Return for another line · Alt+Return for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
         <translation>Return voegt toe · Shift+Return nieuwe regel · Alt+Return voor morgen · &quot;taak // notitie&quot; voegt een notitie toe · ! zet vast, * herhaalt, *w herhaalt ma–vr</translation>

@@ -616,6 +616,38 @@
         <translation>Adição rápida de qualquer lugar (indisponível)</translation>
     </message>
     <message>
+        <source>Not saved: %1. Wendle keeps your changes and tries again.</source>
+        <translation>Não salvo: %1. O Wendle mantém suas alterações e tenta de novo.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>o disco é somente leitura</translation>
+    </message>
+    <message>
+        <source>permission was denied</source>
+        <translation>a permissão foi negada</translation>
+    </message>
+    <message>
+        <source>the system reported an error</source>
+        <translation>o sistema relatou um erro</translation>
+    </message>
+    <message>
+        <source>Wendle could not save your tasks</source>
+        <translation>O Wendle não conseguiu salvar suas tarefas</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned on: %1.</source>
+        <translation>Não foi possível ativar “Abrir ao iniciar sessão”: %1.</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned off: %1.</source>
+        <translation>Não foi possível desativar “Abrir ao iniciar sessão”: %1.</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="106"/>
         <source>Return adds · Shift+Return for another line · Alt+Return for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
         <translation>Return adiciona · Shift+Return outra linha · Alt+Return para amanhã · &quot;tarefa // nota&quot; anexa uma nota · ! fixa, * repete, *w dias úteis</translation>

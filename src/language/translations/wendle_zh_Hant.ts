@@ -616,6 +616,38 @@
         <translation>隨處快速加入（無法使用）</translation>
     </message>
     <message>
+        <source>Not saved: %1. Wendle keeps your changes and tries again.</source>
+        <translation>未儲存：%1。Wendle 會保留你的變更並再次嘗試。</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁碟已滿</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>磁碟為唯讀</translation>
+    </message>
+    <message>
+        <source>permission was denied</source>
+        <translation>權限遭拒</translation>
+    </message>
+    <message>
+        <source>the system reported an error</source>
+        <translation>系統回報了錯誤</translation>
+    </message>
+    <message>
+        <source>Wendle could not save your tasks</source>
+        <translation>Wendle 無法儲存你的任務</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned on: %1.</source>
+        <translation>無法開啟「登入時啟動」：%1。</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned off: %1.</source>
+        <translation>無法關閉「登入時啟動」：%1。</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="106"/>
         <source>Return adds · Shift+Return for another line · Alt+Return for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
         <translation>Return 加入 · Shift+Return 換行 · Alt+Return 加到明天 · 「任務 // 備註」加入備註 · ! 置頂，* 每天重複，*w 平日</translation>
