@@ -90,6 +90,12 @@ void AppDelegate::applicationDidFinishLaunching() {
 
     connect(m_ui.get(), &UIState::compactChanged, this, &AppDelegate::applyCompact,
             Qt::QueuedConnection);
+    // The notices in the new language; one the user closed stays closed.
+    connect(m_ui.get(), &UIState::languageChanged, this, [this] {
+        if (m_notices->find(Notice::Topic::quickAddKey))
+            showQuickAddKeyState();
+        m_saveFailures->retranslate();
+    });
     connect(
         m_ui.get(), &UIState::paperToneChanged, this, [this] { applyAppearance(); },
         Qt::QueuedConnection);

@@ -318,6 +318,9 @@ void AppMenus::installMenus() {
     updateStyleMenus();
     updateLanguageMenu();
     updateLoginMenu();
+    // A language change words the notice anew; one the user closed stays closed.
+    if (m_loginFailure && m_delegate.notices().find(Notice::Topic::startAtLogin))
+        showLoginFailure();
     // The old menus may be delivering the very command that replaced them.
     if (previous)
         previous->deleteLater();
@@ -480,17 +483,29 @@ void AppMenus::toggleLoginItem() {
     const bool enabling = !m_loginItem->isEnabled();
     int error = 0;
     if (m_loginItem->setEnabled(enabling, &error)) {
-        m_delegate.notices().withdraw(Notice::Topic::startAtLogin);
+        m_loginFailure.reset();
     } else {
         QApplication::beep();
-        Notice notice;
-        notice.topic = Notice::Topic::startAtLogin;
-        notice.text = loginItemFailureText(enabling, error);
-        const QString reason = systemErrorText(error);
-        notice.detail = m_loginItem->path() + (reason.isEmpty() ? QString() : u": "_s + reason);
-        m_delegate.notices().post(notice);
+        m_loginFailure = {enabling, error};
     }
+    showLoginFailure();
     updateLoginMenu();
+}
+
+// Also after a language change, in the new language, while the notice is still shown.
+void AppMenus::showLoginFailure() {
+    NoticeBoard& board = m_delegate.notices();
+    if (!m_loginFailure) {
+        board.withdraw(Notice::Topic::startAtLogin);
+        return;
+    }
+    const auto [enabling, error] = *m_loginFailure;
+    Notice notice;
+    notice.topic = Notice::Topic::startAtLogin;
+    notice.text = loginItemFailureText(enabling, error);
+    const QString reason = systemErrorText(error);
+    notice.detail = m_loginItem->path() + (reason.isEmpty() ? QString() : u": "_s + reason);
+    board.post(notice);
 }
 
 QWidget* AppMenus::quickAddKeyDialog() const {

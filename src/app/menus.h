@@ -11,6 +11,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 class QAction;
 
@@ -104,6 +106,7 @@ private:
     };
 
     void installMenus();
+    void showLoginFailure();
     void addWindowShortcuts();
     void editFocused(const char* slot);
 
@@ -114,6 +117,7 @@ private:
     QToolButton* m_button = nullptr;
     QMenuBar* m_menuBar = nullptr;
     PanelFactory m_shortcutsPanelFactory;
+    std::optional<std::pair<bool, int>> m_loginFailure; // turning on or off, and its errno
     QList<KeyEquivalent> m_keyEquivalents;
     QPointer<QWidget> m_shortcutsPanel;
     QPointer<QWidget> m_about;

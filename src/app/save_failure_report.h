@@ -23,6 +23,8 @@ public:
 
     // The tray's line while saving fails; empty while it does not.
     const QString& trayLine() const { return m_trayLine; }
+    // Words the notice and the line afresh, in the current language.
+    void retranslate() { update(); }
 
 Q_SIGNALS:
     void trayLineChanged();

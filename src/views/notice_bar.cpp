@@ -43,8 +43,6 @@ NoticeBar::NoticeBar(QWidget* parent)
     m_action->setTone(Tone::accent);
     m_action->setCursor(Qt::PointingHandCursor);
     m_action->hide();
-    m_dismiss->setToolTip(I18n::t(u"Dismiss"_s));
-    m_dismiss->setAccessibleName(I18n::t(u"Dismiss"_s));
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
@@ -73,6 +71,9 @@ void NoticeBar::setActionTitle(const QString& title) {
 }
 
 void NoticeBar::setDismissible(bool dismissible) {
+    // Here rather than once: a bar outlives a change of language.
+    m_dismiss->setToolTip(I18n::t(u"Dismiss"_s));
+    m_dismiss->setAccessibleName(I18n::t(u"Dismiss"_s));
     m_dismiss->setVisible(dismissible);
     updateGeometry();
     place();

@@ -394,11 +394,31 @@ private Q_SLOTS:
         QVERIFY(notice->detail.startsWith(path + u": "_s));
         QVERIFY(notice->dismissible);
         QVERIFY(Menus::checked(app).isEmpty());
+        m.menus->setLanguage(u"de"_s);
+        QCOMPARE(m.delegate->notices().find(Notice::Topic::startAtLogin)->text,
+                 u"„Bei Anmeldung starten“ konnte nicht eingeschaltet werden: das System hat "
+                 u"einen Fehler gemeldet."_s);
+        m.menus->setLanguage(u"en"_s);
+        app = m.menus->topMenu(u"Wendle"_s);
         QVERIFY(QFile::remove(folder));
         m.trigger(app, u"Start at Login"_s);
         QVERIFY(!m.delegate->notices().find(Notice::Topic::startAtLogin));
         QVERIFY(QFile::exists(path));
         m.trigger(app, u"Start at Login"_s);
+    }
+
+    // Open notices follow a change of language; a closed one stays closed.
+    void shouldWordTheNoticesInTheNewLanguage() {
+        Menus m;
+        NoticeBoard& board = m.delegate->notices();
+        QVERIFY(board.find(Notice::Topic::quickAddKey));
+        m.menus->setLanguage(u"de"_s);
+        QCOMPARE(board.find(Notice::Topic::quickAddKey)->text,
+                 u"Diese Arbeitsumgebung bietet keine globalen Tasten: Ctrl+Alt+T bewirkt hier "
+                 u"nichts."_s);
+        board.dismiss(Notice::Topic::quickAddKey);
+        m.menus->setLanguage(u"fr"_s);
+        QVERIFY(!board.find(Notice::Topic::quickAddKey));
     }
 
     // From the menu, and from the notice's button when the key is not to be had.
