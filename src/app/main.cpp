@@ -5,6 +5,8 @@
 #include "app/main_window.h"
 #include "app/menus.h"
 #include "app/preferences.h"
+#include "app/quick_add_key.h"
+#include "app/quick_add_key_text.h"
 #include "language/i18n.h"
 #include "platform/clock.h"
 #include "platform/display_check.h"
@@ -35,13 +37,10 @@ void preferX11OnWayland() {
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
-// The quick-add key as the delegate registers it, for the shortcuts panel to show.
-QKeySequence quickAddKey(const QSettings& prefs) {
-    const QKeySequence key = QKeySequence::fromString(
-        preferences::readString(prefs, preferences::quickAddKey, {}), QKeySequence::PortableText);
-    if (key.isEmpty() || key[0].key() == Qt::Key_unknown)
-        return QKeySequence(u"Ctrl+Alt+T"_s, QKeySequence::PortableText);
-    return key;
+// The quick-add key as the shortcuts panel shows it: marked while it does not work.
+ShortcutsView::QuickAddKeyShown shownQuickAddKey(const QuickAddKey& key) {
+    return {quickAddKeyName(key.key(), key.state()),
+            key.key().isEmpty() || quickAddKeyWorks(key.state())};
 }
 
 void print(std::FILE* stream, const QString& text) {
@@ -135,8 +134,9 @@ int main(int argc, char* argv[]) {
     services.scheduler = &scheduler;
     AppDelegate delegate(services);
     delegate.setContentFactory([&prefs, &scheduler](AppDelegate& d) -> QWidget* {
-        const ViewContext context{&d.store(), &d.ui(), &d.sel(),
-                                  &scheduler, &prefs,  [&d] { return d.reduceMotion(); }};
+        ViewContext context{&d.store(), &d.ui(), &d.sel(),
+                            &scheduler, &prefs,  [&d] { return d.reduceMotion(); }};
+        context.notices = &d.notices();
         auto* view = new ContentView(context);
         QObject::connect(&d, &AppDelegate::focusAddRequested, view, &ContentView::focusAdd);
         return view;
@@ -154,9 +154,12 @@ int main(int argc, char* argv[]) {
     QTimer::singleShot(0, &app, [] { QApplication::setWindowIcon(appIcon(128)); });
     AppMenus menus(delegate, std::make_unique<LoginItem>(QStringLiteral(WENDLE_DESKTOP_ID),
                                                          QCoreApplication::applicationFilePath()));
-    menus.setShortcutsPanelFactory([&delegate, &prefs]() -> QWidget* {
-        return new ShortcutsPanel(
-            delegate.ui(), [&prefs] { return quickAddKey(prefs); }, delegate.window());
+    menus.setShortcutsPanelFactory([&delegate]() -> QWidget* {
+        QuickAddKey* key = delegate.quickAddKey();
+        auto* panel = new ShortcutsPanel(
+            delegate.ui(), [key] { return shownQuickAddKey(*key); }, delegate.window());
+        QObject::connect(key, &QuickAddKey::changed, panel->view(), &ShortcutsView::rebuild);
+        return panel;
     });
     return app.exec();
 }

@@ -168,6 +168,10 @@ void DesktopNotificationCenter::withdraw(const QStringList& identifiers) {
     arm();
 }
 
+void DesktopNotificationCenter::showNow(const NotificationRequest& request) {
+    deliver(request);
+}
+
 std::optional<QDateTime> DesktopNotificationCenter::dueMoment(const Pending& pending) const {
     const NotificationTrigger& trigger = pending.request.trigger;
     if (trigger.kind == NotificationTrigger::Kind::interval)

@@ -35,6 +35,10 @@ public:
     void submitAll(const QList<NotificationRequest>& requests) override;
     void withdraw(const QStringList& identifiers) override;
 
+    // Hands the request to the desktop at once, whatever its trigger, and keeps it nowhere: for
+    // what the user must hear of now, such as changes that cannot be saved.
+    void showNow(const NotificationRequest& request);
+
     // Shows what is due, drops what belongs to an earlier day and arms the timer again. The
     // shell calls it after a wake, a clock jump or a time-zone change; the timer calls it too.
     void rearm();

@@ -65,12 +65,17 @@ bool DiskIo::writeFileAtomically(const QString& path, const QByteArray& data) {
     const int fd = ::mkostemp(tmpl.data(), O_CLOEXEC); // mode 0600
     if (fd < 0)
         return false;
-    bool ok = writeAll(fd, data.constData(), data.size()) && ::fdatasync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok)
-        ok = ::rename(tmpl.constData(), QFile::encodeName(path).constData()) == 0;
-    if (!ok) {
+    // The first failure is the reason; the clean-up after it must not replace it.
+    int error = 0;
+    if (!writeAll(fd, data.constData(), data.size()) || ::fdatasync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && ::rename(tmpl.constData(), QFile::encodeName(path).constData()) != 0)
+        error = errno;
+    if (error != 0) {
         ::unlink(tmpl.constData());
+        errno = error;
         return false;
     }
     syncFolder(folder); // the rename is done; a failed folder sync only weakens power-loss safety

@@ -9,8 +9,9 @@
 namespace wendle {
 
 // The file operations of the day store. Every call reports failure instead of throwing; the
-// store decides what a failure means. Tests subclass it to inject faults (a full disk, a
-// read-only folder).
+// store decides what a failure means. A call that fails leaves errno saying why (an override
+// that fails without a reason may leave it alone). Tests subclass it to inject faults (a full
+// disk, a read-only folder).
 class DiskIo {
 public:
     virtual ~DiskIo() = default;

@@ -4,6 +4,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace wendle {
 
@@ -96,8 +97,22 @@ bool Store::save() {
     file.tomorrow = m_tomorrow;
     file.scheduled = m_scheduled;
     const QByteArray bytes = m_encoder.encode(file);
-    m_lastSaveFailed = !(preserveUnreadableFile() && m_disk->writeFileAtomically(m_fileURL, bytes));
-    return !m_lastSaveFailed;
+    errno = 0;
+    bool written = preserveUnreadableFile();
+    if (written) {
+        errno = 0;
+        written = m_disk->writeFileAtomically(m_fileURL, bytes);
+    }
+    noteSaveOutcome(!written, written ? 0 : errno);
+    return written;
+}
+
+void Store::noteSaveOutcome(bool failed, int error) {
+    if (failed == m_lastSaveFailed && error == m_lastSaveError)
+        return;
+    m_lastSaveFailed = failed;
+    m_lastSaveError = error;
+    Q_EMIT saveFailureChanged();
 }
 
 Store::SaveBatch::SaveBatch(Store& store)

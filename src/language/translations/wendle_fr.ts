@@ -576,6 +576,122 @@
         <translation>Le flux des versions est illisible.</translation>
     </message>
     <message>
+        <source>Dismiss</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>%1 is used by another application.</source>
+        <translation>%1 est utilisé par une autre application.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used as a global key on this keyboard.</source>
+        <translation>%1 ne peut pas servir de touche globale sur ce clavier.</translation>
+    </message>
+    <message>
+        <source>The desktop did not allow %1 as the quick-add key.</source>
+        <translation>Le bureau n&apos;a pas autorisé %1 comme touche d&apos;ajout rapide.</translation>
+    </message>
+    <message>
+        <source>The desktop has not answered the request for %1.</source>
+        <translation>Le bureau n&apos;a pas répondu à la demande pour %1.</translation>
+    </message>
+    <message>
+        <source>This desktop offers no global keys: %1 does nothing here.</source>
+        <translation>Ce bureau n&apos;offre pas de touches globales : %1 n&apos;a aucun effet ici.</translation>
+    </message>
+    <message>
+        <source>%1 works only inside X11 applications: this desktop offers no global shortcuts.</source>
+        <translation>%1 ne fonctionne que dans les applications X11 : ce bureau n&apos;offre pas de raccourcis globaux.</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Choisir…</translation>
+    </message>
+    <message>
+        <source>Quick-Add Key…</source>
+        <translation>Touche d&apos;ajout rapide…</translation>
+    </message>
+    <message>
+        <source>Quick-Add Key</source>
+        <translation>Touche d&apos;ajout rapide</translation>
+    </message>
+    <message>
+        <source>Press the keys that bring Wendle forward from anywhere.</source>
+        <translation>Appuyez sur les touches qui font passer Wendle au premier plan depuis partout.</translation>
+    </message>
+    <message>
+        <source>Trying %1…</source>
+        <translation>Essai de %1…</translation>
+    </message>
+    <message>
+        <source>%1 works: it brings Wendle forward from anywhere.</source>
+        <translation>%1 fonctionne : la touche fait passer Wendle au premier plan depuis partout.</translation>
+    </message>
+    <message>
+        <source>%1 stays the quick-add key.</source>
+        <translation>%1 reste la touche d&apos;ajout rapide.</translation>
+    </message>
+    <message>
+        <source>Use Ctrl, Alt or Super with the key.</source>
+        <translation>Utilisez Ctrl, Alt ou Super avec la touche.</translation>
+    </message>
+    <message>
+        <source>No key reached Wendle: another application may hold it.</source>
+        <translation>Aucune touche n&apos;est parvenue à Wendle : une autre application la détient peut-être.</translation>
+    </message>
+    <message>
+        <source>No quick-add key: the tray and a new launch bring Wendle forward.</source>
+        <translation>Aucune touche d&apos;ajout rapide : l&apos;icône de la zone de notification et un nouveau lancement font passer Wendle au premier plan.</translation>
+    </message>
+    <message>
+        <source>Reset to %1</source>
+        <translation>Rétablir %1</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Quick add from anywhere (unavailable)</source>
+        <translation>Ajout rapide depuis partout (indisponible)</translation>
+    </message>
+    <message>
+        <source>Not saved: %1. Wendle keeps your changes and tries again.</source>
+        <translation>Non enregistré : %1. Wendle garde vos modifications et réessaie.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>le disque est en lecture seule</translation>
+    </message>
+    <message>
+        <source>permission was denied</source>
+        <translation>l&apos;autorisation a été refusée</translation>
+    </message>
+    <message>
+        <source>the system reported an error</source>
+        <translation>le système a signalé une erreur</translation>
+    </message>
+    <message>
+        <source>Wendle could not save your tasks</source>
+        <translation>Wendle n&apos;a pas pu enregistrer vos tâches</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned on: %1.</source>
+        <translation>Impossible d&apos;activer « Ouvrir à la connexion » : %1.</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned off: %1.</source>
+        <translation>Impossible de désactiver « Ouvrir à la connexion » : %1.</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="106"/>
         <source>Return adds · Shift+Return for another line · Alt+Return for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
         <translation>Retour ajoute · Shift+Retour nouvelle ligne · Alt+Retour pour demain · « tâche // note » ajoute une note · ! épingle, * répète, *w L–V</translation>

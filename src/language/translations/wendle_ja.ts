@@ -576,6 +576,122 @@
         <translation>リリースフィードを読み取れません。</translation>
     </message>
     <message>
+        <source>Dismiss</source>
+        <translation>非表示</translation>
+    </message>
+    <message>
+        <source>%1 is used by another application.</source>
+        <translation>%1 は別のアプリケーションが使用しています。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used as a global key on this keyboard.</source>
+        <translation>%1 はこのキーボードではグローバルキーとして使えません。</translation>
+    </message>
+    <message>
+        <source>The desktop did not allow %1 as the quick-add key.</source>
+        <translation>デスクトップは %1 をクイック追加キーとして許可しませんでした。</translation>
+    </message>
+    <message>
+        <source>The desktop has not answered the request for %1.</source>
+        <translation>デスクトップが %1 の要求に応答していません。</translation>
+    </message>
+    <message>
+        <source>This desktop offers no global keys: %1 does nothing here.</source>
+        <translation>このデスクトップにはグローバルキーがないため、%1 はここでは機能しません。</translation>
+    </message>
+    <message>
+        <source>%1 works only inside X11 applications: this desktop offers no global shortcuts.</source>
+        <translation>%1 は X11 アプリケーション内でのみ機能します: このデスクトップにはグローバルショートカットがありません。</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>選択…</translation>
+    </message>
+    <message>
+        <source>Quick-Add Key…</source>
+        <translation>クイック追加キー…</translation>
+    </message>
+    <message>
+        <source>Quick-Add Key</source>
+        <translation>クイック追加キー</translation>
+    </message>
+    <message>
+        <source>Press the keys that bring Wendle forward from anywhere.</source>
+        <translation>どこからでも Wendle を前面に出すキーを押してください。</translation>
+    </message>
+    <message>
+        <source>Trying %1…</source>
+        <translation>%1 を試しています…</translation>
+    </message>
+    <message>
+        <source>%1 works: it brings Wendle forward from anywhere.</source>
+        <translation>%1 は使えます: どこからでも Wendle を前面に出します。</translation>
+    </message>
+    <message>
+        <source>%1 stays the quick-add key.</source>
+        <translation>クイック追加キーは %1 のままです。</translation>
+    </message>
+    <message>
+        <source>Use Ctrl, Alt or Super with the key.</source>
+        <translation>Ctrl、Alt、Super のいずれかと組み合わせてください。</translation>
+    </message>
+    <message>
+        <source>No key reached Wendle: another application may hold it.</source>
+        <translation>Wendle にキーが届きませんでした: 別のアプリケーションが使用している可能性があります。</translation>
+    </message>
+    <message>
+        <source>No quick-add key: the tray and a new launch bring Wendle forward.</source>
+        <translation>クイック追加キーなし: トレイか、もう一度起動すると Wendle が前面に出ます。</translation>
+    </message>
+    <message>
+        <source>Reset to %1</source>
+        <translation>%1 に戻す</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Quick add from anywhere (unavailable)</source>
+        <translation>どこからでもすぐ追加 (使用不可)</translation>
+    </message>
+    <message>
+        <source>Not saved: %1. Wendle keeps your changes and tries again.</source>
+        <translation>保存されていません: %1。Wendle は変更を保持し、もう一度試します。</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>ディスクが読み取り専用です</translation>
+    </message>
+    <message>
+        <source>permission was denied</source>
+        <translation>アクセスが拒否されました</translation>
+    </message>
+    <message>
+        <source>the system reported an error</source>
+        <translation>システムがエラーを報告しました</translation>
+    </message>
+    <message>
+        <source>Wendle could not save your tasks</source>
+        <translation>Wendle はタスクを保存できませんでした</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned on: %1.</source>
+        <translation>「ログイン時に起動」をオンにできませんでした: %1。</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned off: %1.</source>
+        <translation>「ログイン時に起動」をオフにできませんでした: %1。</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="106"/>
         <source>Return adds · Shift+Return for another line · Alt+Return for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
         <translation>Returnで追加 · Shift+Returnで改行 · Alt+Returnで明日へ · 「タスク // メモ」でメモを追加 · !でピン留め、*で毎日、*wで平日</translation>

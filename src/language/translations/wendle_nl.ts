@@ -576,6 +576,122 @@
         <translation>De versiefeed is niet leesbaar.</translation>
     </message>
     <message>
+        <source>Dismiss</source>
+        <translation>Negeren</translation>
+    </message>
+    <message>
+        <source>%1 is used by another application.</source>
+        <translation>%1 wordt door een andere toepassing gebruikt.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used as a global key on this keyboard.</source>
+        <translation>%1 kan op dit toetsenbord niet als globale toets dienen.</translation>
+    </message>
+    <message>
+        <source>The desktop did not allow %1 as the quick-add key.</source>
+        <translation>De werkomgeving stond %1 niet toe als toets voor snel toevoegen.</translation>
+    </message>
+    <message>
+        <source>The desktop has not answered the request for %1.</source>
+        <translation>De werkomgeving heeft niet geantwoord op het verzoek voor %1.</translation>
+    </message>
+    <message>
+        <source>This desktop offers no global keys: %1 does nothing here.</source>
+        <translation>Deze werkomgeving biedt geen globale toetsen: %1 doet hier niets.</translation>
+    </message>
+    <message>
+        <source>%1 works only inside X11 applications: this desktop offers no global shortcuts.</source>
+        <translation>%1 werkt alleen in X11-toepassingen: deze werkomgeving biedt geen globale sneltoetsen.</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Kiezen…</translation>
+    </message>
+    <message>
+        <source>Quick-Add Key…</source>
+        <translation>Toets voor snel toevoegen…</translation>
+    </message>
+    <message>
+        <source>Quick-Add Key</source>
+        <translation>Toets voor snel toevoegen</translation>
+    </message>
+    <message>
+        <source>Press the keys that bring Wendle forward from anywhere.</source>
+        <translation>Druk op de toetsen die Wendle vanaf overal naar voren halen.</translation>
+    </message>
+    <message>
+        <source>Trying %1…</source>
+        <translation>%1 proberen…</translation>
+    </message>
+    <message>
+        <source>%1 works: it brings Wendle forward from anywhere.</source>
+        <translation>%1 werkt: de toets haalt Wendle vanaf overal naar voren.</translation>
+    </message>
+    <message>
+        <source>%1 stays the quick-add key.</source>
+        <translation>%1 blijft de toets voor snel toevoegen.</translation>
+    </message>
+    <message>
+        <source>Use Ctrl, Alt or Super with the key.</source>
+        <translation>Gebruik Ctrl, Alt of Super met de toets.</translation>
+    </message>
+    <message>
+        <source>No key reached Wendle: another application may hold it.</source>
+        <translation>Er kwam geen toets bij Wendle aan: misschien houdt een andere toepassing die vast.</translation>
+    </message>
+    <message>
+        <source>No quick-add key: the tray and a new launch bring Wendle forward.</source>
+        <translation>Geen toets voor snel toevoegen: het pictogram in het systeemvak en een nieuwe start halen Wendle naar voren.</translation>
+    </message>
+    <message>
+        <source>Reset to %1</source>
+        <translation>Terugzetten op %1</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Quick add from anywhere (unavailable)</source>
+        <translation>Snel toevoegen vanaf overal (niet beschikbaar)</translation>
+    </message>
+    <message>
+        <source>Not saved: %1. Wendle keeps your changes and tries again.</source>
+        <translation>Niet opgeslagen: %1. Wendle houdt je wijzigingen vast en probeert het opnieuw.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>de schijf is vol</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>de schijf is alleen-lezen</translation>
+    </message>
+    <message>
+        <source>permission was denied</source>
+        <translation>toegang is geweigerd</translation>
+    </message>
+    <message>
+        <source>the system reported an error</source>
+        <translation>het systeem meldde een fout</translation>
+    </message>
+    <message>
+        <source>Wendle could not save your tasks</source>
+        <translation>Wendle kon je taken niet opslaan</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned on: %1.</source>
+        <translation>‘Openen bij inloggen’ kon niet worden aangezet: %1.</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned off: %1.</source>
+        <translation>‘Openen bij inloggen’ kon niet worden uitgezet: %1.</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="106"/>
         <source>Return adds · Shift+Return for another line · Alt+Return for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
         <translation>Return voegt toe · Shift+Return nieuwe regel · Alt+Return voor morgen · &quot;taak // notitie&quot; voegt een notitie toe · ! zet vast, * herhaalt, *w herhaalt ma–vr</translation>

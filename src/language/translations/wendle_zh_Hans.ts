@@ -576,6 +576,122 @@
         <translation>无法读取发布源。</translation>
     </message>
     <message>
+        <source>Dismiss</source>
+        <translation>忽略</translation>
+    </message>
+    <message>
+        <source>%1 is used by another application.</source>
+        <translation>%1 已被其他应用程序占用。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used as a global key on this keyboard.</source>
+        <translation>%1 在此键盘上无法用作全局按键。</translation>
+    </message>
+    <message>
+        <source>The desktop did not allow %1 as the quick-add key.</source>
+        <translation>桌面不允许将 %1 用作快速添加键。</translation>
+    </message>
+    <message>
+        <source>The desktop has not answered the request for %1.</source>
+        <translation>桌面尚未回应 %1 的请求。</translation>
+    </message>
+    <message>
+        <source>This desktop offers no global keys: %1 does nothing here.</source>
+        <translation>此桌面不提供全局按键：%1 在这里不起作用。</translation>
+    </message>
+    <message>
+        <source>%1 works only inside X11 applications: this desktop offers no global shortcuts.</source>
+        <translation>%1 仅在 X11 应用程序中有效：此桌面不提供全局快捷键。</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>选择…</translation>
+    </message>
+    <message>
+        <source>Quick-Add Key…</source>
+        <translation>快速添加键…</translation>
+    </message>
+    <message>
+        <source>Quick-Add Key</source>
+        <translation>快速添加键</translation>
+    </message>
+    <message>
+        <source>Press the keys that bring Wendle forward from anywhere.</source>
+        <translation>按下可随时随地将 Wendle 调到前面的按键。</translation>
+    </message>
+    <message>
+        <source>Trying %1…</source>
+        <translation>正在尝试 %1…</translation>
+    </message>
+    <message>
+        <source>%1 works: it brings Wendle forward from anywhere.</source>
+        <translation>%1 可用：随时随地将 Wendle 调到前面。</translation>
+    </message>
+    <message>
+        <source>%1 stays the quick-add key.</source>
+        <translation>快速添加键仍为 %1。</translation>
+    </message>
+    <message>
+        <source>Use Ctrl, Alt or Super with the key.</source>
+        <translation>请配合 Ctrl、Alt 或 Super 使用该键。</translation>
+    </message>
+    <message>
+        <source>No key reached Wendle: another application may hold it.</source>
+        <translation>没有按键到达 Wendle：可能被其他应用程序占用。</translation>
+    </message>
+    <message>
+        <source>No quick-add key: the tray and a new launch bring Wendle forward.</source>
+        <translation>没有快速添加键：托盘图标或再次启动可将 Wendle 调到前面。</translation>
+    </message>
+    <message>
+        <source>Reset to %1</source>
+        <translation>重置为 %1</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Quick add from anywhere (unavailable)</source>
+        <translation>随处快速添加（不可用）</translation>
+    </message>
+    <message>
+        <source>Not saved: %1. Wendle keeps your changes and tries again.</source>
+        <translation>未保存：%1。Wendle 会保留你的更改并再次尝试。</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>磁盘为只读</translation>
+    </message>
+    <message>
+        <source>permission was denied</source>
+        <translation>权限被拒绝</translation>
+    </message>
+    <message>
+        <source>the system reported an error</source>
+        <translation>系统报告了错误</translation>
+    </message>
+    <message>
+        <source>Wendle could not save your tasks</source>
+        <translation>Wendle 无法保存你的任务</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned on: %1.</source>
+        <translation>无法开启“登录时启动”：%1。</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned off: %1.</source>
+        <translation>无法关闭“登录时启动”：%1。</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="106"/>
         <source>Return adds · Shift+Return for another line · Alt+Return for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
         <translation>Return 添加 · Shift+Return 换行 · Alt+Return 加到明天 · “任务 // 备注”添加备注 · ! 置顶，* 每天重复，*w 工作日</translation>

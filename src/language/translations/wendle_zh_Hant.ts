@@ -576,6 +576,122 @@
         <translation>無法讀取發布來源。</translation>
     </message>
     <message>
+        <source>Dismiss</source>
+        <translation>忽略</translation>
+    </message>
+    <message>
+        <source>%1 is used by another application.</source>
+        <translation>%1 已被其他應用程式使用。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used as a global key on this keyboard.</source>
+        <translation>%1 在此鍵盤上無法用作全域按鍵。</translation>
+    </message>
+    <message>
+        <source>The desktop did not allow %1 as the quick-add key.</source>
+        <translation>桌面不允許將 %1 用作快速加入鍵。</translation>
+    </message>
+    <message>
+        <source>The desktop has not answered the request for %1.</source>
+        <translation>桌面尚未回應 %1 的請求。</translation>
+    </message>
+    <message>
+        <source>This desktop offers no global keys: %1 does nothing here.</source>
+        <translation>此桌面不提供全域按鍵：%1 在這裡不起作用。</translation>
+    </message>
+    <message>
+        <source>%1 works only inside X11 applications: this desktop offers no global shortcuts.</source>
+        <translation>%1 只在 X11 應用程式中有效：此桌面不提供全域快速鍵。</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>選擇…</translation>
+    </message>
+    <message>
+        <source>Quick-Add Key…</source>
+        <translation>快速加入鍵…</translation>
+    </message>
+    <message>
+        <source>Quick-Add Key</source>
+        <translation>快速加入鍵</translation>
+    </message>
+    <message>
+        <source>Press the keys that bring Wendle forward from anywhere.</source>
+        <translation>按下可隨時隨地將 Wendle 帶到前面的按鍵。</translation>
+    </message>
+    <message>
+        <source>Trying %1…</source>
+        <translation>正在嘗試 %1…</translation>
+    </message>
+    <message>
+        <source>%1 works: it brings Wendle forward from anywhere.</source>
+        <translation>%1 可用：隨時隨地將 Wendle 帶到前面。</translation>
+    </message>
+    <message>
+        <source>%1 stays the quick-add key.</source>
+        <translation>快速加入鍵仍為 %1。</translation>
+    </message>
+    <message>
+        <source>Use Ctrl, Alt or Super with the key.</source>
+        <translation>請搭配 Ctrl、Alt 或 Super 使用該鍵。</translation>
+    </message>
+    <message>
+        <source>No key reached Wendle: another application may hold it.</source>
+        <translation>沒有按鍵傳到 Wendle：可能已被其他應用程式使用。</translation>
+    </message>
+    <message>
+        <source>No quick-add key: the tray and a new launch bring Wendle forward.</source>
+        <translation>沒有快速加入鍵：系統匣圖示或再次啟動可將 Wendle 帶到前面。</translation>
+    </message>
+    <message>
+        <source>Reset to %1</source>
+        <translation>重設為 %1</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Quick add from anywhere (unavailable)</source>
+        <translation>隨處快速加入（無法使用）</translation>
+    </message>
+    <message>
+        <source>Not saved: %1. Wendle keeps your changes and tries again.</source>
+        <translation>未儲存：%1。Wendle 會保留你的變更並再次嘗試。</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁碟已滿</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>磁碟為唯讀</translation>
+    </message>
+    <message>
+        <source>permission was denied</source>
+        <translation>權限遭拒</translation>
+    </message>
+    <message>
+        <source>the system reported an error</source>
+        <translation>系統回報了錯誤</translation>
+    </message>
+    <message>
+        <source>Wendle could not save your tasks</source>
+        <translation>Wendle 無法儲存你的任務</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned on: %1.</source>
+        <translation>無法開啟「登入時啟動」：%1。</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned off: %1.</source>
+        <translation>無法關閉「登入時啟動」：%1。</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="106"/>
         <source>Return adds · Shift+Return for another line · Alt+Return for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
         <translation>Return 加入 · Shift+Return 換行 · Alt+Return 加到明天 · 「任務 // 備註」加入備註 · ! 置頂，* 每天重複，*w 平日</translation>
