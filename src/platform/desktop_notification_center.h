@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/notification_center.h"
+#include "platform/notification_file.h"
 
 #include <QDBusConnection>
 #include <QDateTime>
@@ -43,10 +44,7 @@ Q_SIGNALS:
     void deliveryFinished(const QString& identifier);
 
 private:
-    struct Pending {
-        NotificationRequest request;
-        QDateTime intervalDue; // interval triggers: the moment fixed at submission
-    };
+    using Pending = PendingNotification;
 
     std::optional<QDateTime> dueMoment(const Pending& pending) const;
     std::optional<QDate> triggerDay(const Pending& pending) const;
