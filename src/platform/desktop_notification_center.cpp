@@ -1,6 +1,7 @@
 #include "platform/desktop_notification_center.h"
 
 #include "platform/clock.h"
+#include "platform/regular_file.h"
 #include "platform/scheduler.h"
 
 #include <QDBusMessage>
@@ -15,6 +16,7 @@
 #include <QVariantMap>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace wendle {
 
@@ -226,11 +228,23 @@ void DesktopNotificationCenter::notify(const NotificationRequest& request, bool 
             });
 }
 
+// Anything at the file's place that is not a regular file of its own (a link, a device, a FIFO,
+// a folder) or that cannot be read is moved aside unopened, so that nothing blocks and the next
+// write has the place to itself.
 void DesktopNotificationCenter::load() {
-    QFile file(m_filePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    m_pending = decodeNotificationFile(file.readAll());
+    FileRead read = readRegularFile(m_filePath, Links::refuse);
+    if (read.status == FileRead::Status::read)
+        m_pending = decodeNotificationFile(read.bytes);
+    else if (read.status != FileRead::Status::missing)
+        setAside();
+}
+
+void DesktopNotificationCenter::setAside() {
+    const QFileInfo file(m_filePath);
+    const QString stamp = m_clock->now().toString(u"yyyy-MM-ddTHH-mm-ss-zzz");
+    const QString target =
+        file.path() + QStringLiteral("/notifications.unreadable-") + stamp + u".json";
+    ::rename(QFile::encodeName(m_filePath).constData(), QFile::encodeName(target).constData());
 }
 
 void DesktopNotificationCenter::save() const {

@@ -53,6 +53,7 @@ private:
     void notify(const NotificationRequest& request, bool bodyMarkup);
 
     void load();
+    void setAside();
     void save() const;
 
     QString m_filePath;

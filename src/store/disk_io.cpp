@@ -1,5 +1,7 @@
 #include "store/disk_io.h"
 
+#include "platform/regular_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +15,10 @@
 namespace wendle {
 
 namespace {
+
+QByteArray encoded(const QString& path) {
+    return QFile::encodeName(path);
+}
 
 bool writeAll(int fd, const char* data, qsizetype size) {
     while (size > 0) {
@@ -40,17 +46,17 @@ bool syncFolder(const QByteArray& folder) {
 } // namespace
 
 std::optional<QByteArray> DiskIo::readFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    FileRead read = readRegularFile(path, Links::follow);
+    if (read.status != FileRead::Status::read)
         return std::nullopt;
-    QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return data;
+    return std::move(read.bytes);
 }
 
 bool DiskIo::exists(const QString& path) {
-    return QFileInfo::exists(path);
+    struct stat status {};
+    if (::stat(encoded(path).constData(), &status) == 0)
+        return true;
+    return errno == ELOOP && ::lstat(encoded(path).constData(), &status) == 0;
 }
 
 QString DiskIo::temporaryPrefix(const QString& fileName) {

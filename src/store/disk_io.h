@@ -15,8 +15,12 @@ class DiskIo {
 public:
     virtual ~DiskIo() = default;
 
-    // The whole file, or nothing when it is missing or cannot be read.
+    // The whole file, or nothing when it is missing or cannot be read. Anything but a regular
+    // file (a device, a FIFO, a socket, a folder) and a file over the read cap count as
+    // unreadable and are never read; a link is followed.
     virtual std::optional<QByteArray> readFile(const QString& path);
+    // Whether anything is there. A link that leads nowhere counts as missing; one that loops
+    // is there, and unreadable.
     virtual bool exists(const QString& path);
 
     // Writes to a temporary file in the same folder, flushes it to the disk, renames it over
