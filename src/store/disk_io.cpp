@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,8 +17,30 @@ namespace wendle {
 
 namespace {
 
+// As many links in a row as the kernel itself follows.
+constexpr int maxLinkHops = 40;
+
 QByteArray encoded(const QString& path) {
     return QFile::encodeName(path);
+}
+
+// Where a chain of links at path ends: the first name that is no link (or is missing); path
+// itself when it is no link; nothing when the chain loops.
+std::optional<QString> endOfLinks(const QString& path) {
+    QString current = path;
+    for (int hop = 0; hop <= maxLinkHops; ++hop) {
+        struct stat status {};
+        if (::lstat(encoded(current).constData(), &status) != 0 || !S_ISLNK(status.st_mode))
+            return current;
+        char target[PATH_MAX];
+        const ssize_t size = ::readlink(encoded(current).constData(), target, sizeof target);
+        if (size <= 0 || size == ssize_t(sizeof target))
+            return std::nullopt;
+        const QString next = QFile::decodeName(QByteArray(target, size));
+        current = QDir::isAbsolutePath(next) ? next : QFileInfo(current).path() + u'/' + next;
+    }
+    errno = ELOOP;
+    return std::nullopt;
 }
 
 bool writeAll(int fd, const char* data, qsizetype size) {
@@ -59,22 +82,42 @@ bool DiskIo::exists(const QString& path) {
     return errno == ELOOP && ::lstat(encoded(path).constData(), &status) == 0;
 }
 
+std::optional<QString> DiskIo::linkedFile(const QString& path) {
+    const std::optional<QString> end = endOfLinks(path);
+    struct stat status {};
+    if (!end || *end == path || ::lstat(encoded(*end).constData(), &status) != 0 ||
+        !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return end;
+}
+
 QString DiskIo::temporaryPrefix(const QString& fileName) {
     return u'.' + fileName + QStringLiteral(".tmp-");
 }
 
 bool DiskIo::writeFileAtomically(const QString& path, const QByteArray& data) {
-    const QFileInfo info(path);
+    const std::optional<QString> target = endOfLinks(path);
+    if (!target)
+        return false;
+    struct stat existing {};
+    const bool replaces = ::lstat(encoded(*target).constData(), &existing) == 0;
+    if (replaces && !S_ISREG(existing.st_mode)) {
+        errno = EEXIST;
+        return false;
+    }
+    const QFileInfo info(*target);
     const QByteArray folder = QFile::encodeName(info.absolutePath());
     QByteArray tmpl = QFile::encodeName(info.absolutePath() + u'/' +
                                         temporaryPrefix(info.fileName()) + u"XXXXXX");
     const int fd = ::mkostemp(tmpl.data(), O_CLOEXEC); // mode 0600
     if (fd < 0)
         return false;
-    bool ok = writeAll(fd, data.constData(), data.size()) && ::fdatasync(fd) == 0;
+    // The file behind a link may be shared on purpose, with a sync tool for one.
+    bool ok = (*target == path || !replaces || ::fchmod(fd, existing.st_mode & 0777) == 0) &&
+              writeAll(fd, data.constData(), data.size()) && ::fdatasync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (ok)
-        ok = ::rename(tmpl.constData(), QFile::encodeName(path).constData()) == 0;
+        ok = ::rename(tmpl.constData(), encoded(*target).constData()) == 0;
     if (!ok) {
         ::unlink(tmpl.constData());
         return false;

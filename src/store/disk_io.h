@@ -25,8 +25,13 @@ public:
 
     // Writes to a temporary file in the same folder, flushes it to the disk, renames it over
     // the target and flushes the folder, so the target is always either the old or the new
-    // file. The new file is private to the user (mode 0600).
+    // file. The new file is private to the user (mode 0600). A link stays a link: the file it
+    // leads to is replaced, in that file's folder and with that file's mode, or created when
+    // it is missing. Anything there but a regular file is never replaced.
     virtual bool writeFileAtomically(const QString& path, const QByteArray& data);
+    // The regular file that a link at path leads to; nothing when path is no link, or when the
+    // link leads to anything else.
+    virtual std::optional<QString> linkedFile(const QString& path);
 
     // Creates the folder and any missing parents, private to the user (mode 0700).
     // An existing folder is no error.

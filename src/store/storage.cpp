@@ -48,6 +48,11 @@ void removeFilesStartingWith(DiskIo& disk, const QString& folder, const QString&
 void Store::removeStaleTemporaryFiles() {
     removeFilesStartingWith(*m_disk, dataFolder(), DiskIo::temporaryPrefix(dayFileName));
     removeFilesStartingWith(*m_disk, dataFolder() + u'/' + backupsFolderName, u'.' + backupPrefix);
+    // Saves through a link write beside the file it leads to.
+    if (const auto linked = m_disk->linkedFile(m_fileURL)) {
+        const QFileInfo file(*linked);
+        removeFilesStartingWith(*m_disk, file.path(), DiskIo::temporaryPrefix(file.fileName()));
+    }
 }
 
 void Store::load() {
@@ -70,6 +75,8 @@ void Store::load() {
 
 // A day file that does not decode is moved aside under its own name before anything replaces
 // it, so the user's data is never overwritten unseen and backup pruning never touches it.
+// Behind a link, the file it leads to is moved within its own folder and the link stays; a link
+// to anything but a file (a device, a folder, itself) is moved instead of what it leads to.
 bool Store::preserveUnreadableFile() {
     if (!m_unreadableOnDisk)
         return true;
@@ -77,9 +84,11 @@ bool Store::preserveUnreadableFile() {
         m_unreadableOnDisk = false;
         return true;
     }
+    const QString entry = m_disk->linkedFile(m_fileURL).value_or(m_fileURL);
     const QString stamp = now().toString(u"yyyy-MM-ddTHH-mm-ss-zzz");
-    const QString target = dataFolder() + QStringLiteral("/today.unreadable-") + stamp + u".json";
-    if (!m_disk->rename(m_fileURL, target))
+    const QString target =
+        QFileInfo(entry).path() + QStringLiteral("/today.unreadable-") + stamp + u".json";
+    if (!m_disk->rename(entry, target))
         return false;
     m_unreadableOnDisk = false;
     return true;
