@@ -138,6 +138,21 @@ bool DiskIo::makeDirectory(const QString& path) {
     return errno == EEXIST && QFileInfo(clean).isDir();
 }
 
+DiskIo::Privacy DiskIo::makeFolderPrivate(const QString& path) {
+    struct stat status {};
+    if (::stat(encoded(path).constData(), &status) != 0)
+        return errno == ENOENT ? Privacy::missing : Privacy::failed;
+    if (!S_ISDIR(status.st_mode)) {
+        errno = ENOTDIR;
+        return Privacy::failed;
+    }
+    if (status.st_uid != ::geteuid())
+        return Privacy::foreign;
+    if ((status.st_mode & 07777) == 0700)
+        return Privacy::alreadyPrivate;
+    return ::chmod(encoded(path).constData(), 0700) == 0 ? Privacy::madePrivate : Privacy::failed;
+}
+
 bool DiskIo::rename(const QString& from, const QString& to) {
     return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }

@@ -37,6 +37,11 @@ public:
     // An existing folder is no error.
     virtual bool makeDirectory(const QString& path);
 
+    enum class Privacy { missing, alreadyPrivate, madePrivate, foreign, failed };
+    // Takes group and other access away from an existing folder of the user's (mode 0700),
+    // through a link too; a folder of another user's is left as it is.
+    virtual Privacy makeFolderPrivate(const QString& path);
+
     virtual bool rename(const QString& from, const QString& to);
     virtual bool removeFile(const QString& path);
     // Names only, no dot entries; nothing when the folder cannot be listed.

@@ -1,9 +1,12 @@
+#include "language/i18n.h"
 #include "store/disk_io.h"
 #include "store/store.h"
 
 #include <QDir>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace wendle {
 
@@ -20,12 +23,40 @@ QString Store::dataFolder() const {
     return m_services.dataRoot + u'/' + dataFolderName;
 }
 
+namespace {
+
+void say(const QString& text) {
+    qWarning("%s", qPrintable(text));
+}
+
+// Folders that others may write to let them replace the day file and its backups. One that
+// belongs to someone else is theirs to set; the user hears of it, since it is not private.
+void makePrivate(DiskIo& disk, const QString& folder) {
+    const DiskIo::Privacy privacy = disk.makeFolderPrivate(folder);
+    const int error = errno;
+    if (privacy == DiskIo::Privacy::madePrivate)
+        say(I18n::t(QStringLiteral("%1 was open to other users; Wendle made it private (mode "
+                                   "0700)."))
+                .arg(folder));
+    else if (privacy == DiskIo::Privacy::foreign)
+        say(I18n::t(QStringLiteral("%1 belongs to another user; Wendle leaves its permissions "
+                                   "as they are."))
+                .arg(folder));
+    else if (privacy == DiskIo::Privacy::failed)
+        say(I18n::t(QStringLiteral("%1 could not be made private (%2)."))
+                .arg(folder, QString::fromLocal8Bit(std::strerror(error))));
+}
+
+} // namespace
+
 void Store::resolveDataFolder() {
     const QString folder = dataFolder();
     const QString former = m_services.dataRoot + u'/' + formerFolderName;
     if (!m_disk->exists(folder) && m_disk->exists(former))
         m_disk->rename(former, folder);
     m_disk->makeDirectory(folder);
+    makePrivate(*m_disk, folder);
+    makePrivate(*m_disk, folder + u'/' + backupsFolderName);
     m_fileURL = folder + u'/' + dayFileName;
     removeStaleTemporaryFiles();
 }

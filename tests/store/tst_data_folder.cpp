@@ -1,5 +1,6 @@
-// The data folder as users set it up: a day file linked into a synced folder, and a linked
-// data folder.
+// The data folder as users set it up: a day file linked into a synced folder, a linked data
+// folder, and folders that others could write to.
+#include "support/other_user.h"
 #include "support/store_fixture.h"
 
 #include <QDir>
@@ -158,6 +159,46 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(f.dataFolder()).isSymLink());
         QCOMPARE(decodeDayFile(bytesOf(real + u"/today.json"_s))->items.size(), 2);
         QVERIFY(QFileInfo::exists(real + u"/Backups/today-2026-06-15.json"_s));
+    }
+
+    // Others who can write to the folders can replace the day file and the backups.
+    void shouldMakeTheUsersOwnFoldersPrivate_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("data folder, writable by all") << u""_s << 0777;
+        QTest::newRow("data folder, readable by all") << u""_s << 0755;
+        QTest::newRow("backups, writable by the group") << u"/Backups"_s << 0770;
+    }
+    void shouldMakeTheUsersOwnFoldersPrivate() {
+        QFETCH(QString, folder);
+        QFETCH(int, mode);
+        StoreFixture f;
+        const QString path = f.dataFolder() + folder;
+        QVERIFY(DiskIo().makeDirectory(f.dataFolder() + u"/Backups"_s));
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(mode)), 0);
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(path + u" was open to other users; Wendle made it private "
+                                               u"(mode 0700)."_s));
+        f.start();
+        QCOMPARE(modeOf(f.dataFolder()), mode_t(0700));
+        QCOMPARE(modeOf(f.dataFolder() + u"/Backups"_s), mode_t(0700));
+    }
+
+    void shouldLeaveAnotherUsersFolderAndSaySo() {
+        if (!canActAsOtherUser())
+            QSKIP(needsRoot);
+        StoreFixture f;
+        QVERIFY(DiskIo().makeDirectory(f.dataFolder()));
+        const QByteArray name = QFile::encodeName(f.dataFolder());
+        QCOMPARE(::chmod(name.constData(), 0777), 0);
+        QCOMPARE(::chown(name.constData(), otherUid, otherGid), 0);
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(f.dataFolder() + u" belongs to another user; Wendle "
+                                                         u"leaves its permissions as they are."_s));
+        Store& store = f.start();
+        QCOMPARE(modeOf(f.dataFolder()), mode_t(0777));
+        store.addLines(u"Still saved"_s, false);
+        QVERIFY(!store.lastSaveFailed());
     }
 };
 

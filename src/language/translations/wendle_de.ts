@@ -508,6 +508,18 @@
         <translation>Versionsseite öffnen</translation>
     </message>
     <message>
+        <source>%1 was open to other users; Wendle made it private (mode 0700).</source>
+        <translation>%1 war für andere Benutzer offen; Wendle hat den Ordner privat gemacht (Modus 0700).</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user; Wendle leaves its permissions as they are.</source>
+        <translation>%1 gehört einem anderen Benutzer; Wendle lässt die Berechtigungen, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>%1 could not be made private (%2).</source>
+        <translation>%1 konnte nicht privat gemacht werden (%2).</translation>
+    </message>
+    <message>
         <source>Wendle is up to date.</source>
         <translation>Wendle ist auf dem neuesten Stand.</translation>
     </message>

@@ -508,6 +508,18 @@
         <translation>Abrir la página de la versión</translation>
     </message>
     <message>
+        <source>%1 was open to other users; Wendle made it private (mode 0700).</source>
+        <translation>%1 estaba abierta a otros usuarios; Wendle la ha hecho privada (modo 0700).</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user; Wendle leaves its permissions as they are.</source>
+        <translation>%1 pertenece a otro usuario; Wendle deja sus permisos como están.</translation>
+    </message>
+    <message>
+        <source>%1 could not be made private (%2).</source>
+        <translation>No se pudo hacer privada %1 (%2).</translation>
+    </message>
+    <message>
         <source>Wendle is up to date.</source>
         <translation>Wendle está actualizado.</translation>
     </message>

@@ -508,6 +508,18 @@
         <translation>Ouvrir la page de la version</translation>
     </message>
     <message>
+        <source>%1 was open to other users; Wendle made it private (mode 0700).</source>
+        <translation>%1 était ouvert aux autres utilisateurs ; Wendle l’a rendu privé (mode 0700).</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user; Wendle leaves its permissions as they are.</source>
+        <translation>%1 appartient à un autre utilisateur ; Wendle laisse ses permissions telles quelles.</translation>
+    </message>
+    <message>
+        <source>%1 could not be made private (%2).</source>
+        <translation>%1 n’a pas pu être rendu privé (%2).</translation>
+    </message>
+    <message>
         <source>Wendle is up to date.</source>
         <translation>Wendle est à jour.</translation>
     </message>

@@ -508,6 +508,18 @@
         <translation>Buka Halaman Rilis</translation>
     </message>
     <message>
+        <source>%1 was open to other users; Wendle made it private (mode 0700).</source>
+        <translation>%1 terbuka bagi pengguna lain; Wendle menjadikannya privat (mode 0700).</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user; Wendle leaves its permissions as they are.</source>
+        <translation>%1 milik pengguna lain; Wendle membiarkan izinnya apa adanya.</translation>
+    </message>
+    <message>
+        <source>%1 could not be made private (%2).</source>
+        <translation>%1 tidak dapat dijadikan privat (%2).</translation>
+    </message>
+    <message>
         <source>Wendle is up to date.</source>
         <translation>Wendle sudah versi terbaru.</translation>
     </message>

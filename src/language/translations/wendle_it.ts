@@ -508,6 +508,18 @@
         <translation>Apri la pagina della versione</translation>
     </message>
     <message>
+        <source>%1 was open to other users; Wendle made it private (mode 0700).</source>
+        <translation>%1 era aperta ad altri utenti; Wendle l’ha resa privata (modo 0700).</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user; Wendle leaves its permissions as they are.</source>
+        <translation>%1 appartiene a un altro utente; Wendle ne lascia i permessi come sono.</translation>
+    </message>
+    <message>
+        <source>%1 could not be made private (%2).</source>
+        <translation>Impossibile rendere privata %1 (%2).</translation>
+    </message>
+    <message>
         <source>Wendle is up to date.</source>
         <translation>Wendle è aggiornato.</translation>
     </message>

@@ -508,6 +508,18 @@
         <translation>リリースページを開く</translation>
     </message>
     <message>
+        <source>%1 was open to other users; Wendle made it private (mode 0700).</source>
+        <translation>%1 は他のユーザーにも開かれていたため、Wendle が非公開にしました（モード 0700）。</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user; Wendle leaves its permissions as they are.</source>
+        <translation>%1 は別のユーザーのものです。Wendle はその権限を変更しません。</translation>
+    </message>
+    <message>
+        <source>%1 could not be made private (%2).</source>
+        <translation>%1 を非公開にできませんでした（%2）。</translation>
+    </message>
+    <message>
         <source>Wendle is up to date.</source>
         <translation>Wendle は最新です。</translation>
     </message>

@@ -508,6 +508,18 @@
         <translation>Versiepagina openen</translation>
     </message>
     <message>
+        <source>%1 was open to other users; Wendle made it private (mode 0700).</source>
+        <translation>%1 stond open voor andere gebruikers; Wendle heeft de map privé gemaakt (modus 0700).</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user; Wendle leaves its permissions as they are.</source>
+        <translation>%1 is van een andere gebruiker; Wendle laat de rechten zoals ze zijn.</translation>
+    </message>
+    <message>
+        <source>%1 could not be made private (%2).</source>
+        <translation>%1 kon niet privé worden gemaakt (%2).</translation>
+    </message>
+    <message>
         <source>Wendle is up to date.</source>
         <translation>Wendle is bijgewerkt.</translation>
     </message>

@@ -508,6 +508,18 @@
         <translation>Abrir a página da versão</translation>
     </message>
     <message>
+        <source>%1 was open to other users; Wendle made it private (mode 0700).</source>
+        <translation>%1 estava aberta a outros utilizadores; o Wendle tornou-a privada (modo 0700).</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user; Wendle leaves its permissions as they are.</source>
+        <translation>%1 pertence a outro utilizador; o Wendle deixa as permissões como estão.</translation>
+    </message>
+    <message>
+        <source>%1 could not be made private (%2).</source>
+        <translation>Não foi possível tornar %1 privada (%2).</translation>
+    </message>
+    <message>
         <source>Wendle is up to date.</source>
         <translation>O Wendle está atualizado.</translation>
     </message>

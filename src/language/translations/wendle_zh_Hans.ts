@@ -508,6 +508,18 @@
         <translation>打开发布页面</translation>
     </message>
     <message>
+        <source>%1 was open to other users; Wendle made it private (mode 0700).</source>
+        <translation>%1 对其他用户开放；Wendle 已将其设为私有（模式 0700）。</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user; Wendle leaves its permissions as they are.</source>
+        <translation>%1 属于其他用户；Wendle 不更改其权限。</translation>
+    </message>
+    <message>
+        <source>%1 could not be made private (%2).</source>
+        <translation>无法将 %1 设为私有（%2）。</translation>
+    </message>
+    <message>
         <source>Wendle is up to date.</source>
         <translation>Wendle 已是最新版本。</translation>
     </message>

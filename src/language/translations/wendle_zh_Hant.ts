@@ -508,6 +508,18 @@
         <translation>打開發布頁面</translation>
     </message>
     <message>
+        <source>%1 was open to other users; Wendle made it private (mode 0700).</source>
+        <translation>%1 對其他使用者開放；Wendle 已將其設為私人（模式 0700）。</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user; Wendle leaves its permissions as they are.</source>
+        <translation>%1 屬於其他使用者；Wendle 不變更其權限。</translation>
+    </message>
+    <message>
+        <source>%1 could not be made private (%2).</source>
+        <translation>無法將 %1 設為私人（%2）。</translation>
+    </message>
+    <message>
         <source>Wendle is up to date.</source>
         <translation>Wendle 已是最新版本。</translation>
     </message>
