@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 #include "app/menus.h"
 #include "app/preferences.h"
+#include "app/start_failure.h"
 #include "language/i18n.h"
 #include "platform/clock.h"
 #include "platform/scheduler.h"
@@ -15,6 +16,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
+
+#include <cstdio>
 
 using namespace Qt::StringLiterals;
 using namespace wendle;
@@ -51,12 +54,20 @@ int main(int argc, char* argv[]) {
     I18n::setLang(
         I18n::resolve(preferences::readString(prefs, preferences::language, u"system"_s)));
 
-    // A second Store on the same day file would lose changes: hand over and leave.
+    // A second Store on the same day file would lose changes: hand over and leave. Without
+    // the lock there is no telling whether another one runs, so the launch says why and stops
+    // rather than risk it; every later launch would run unguarded too.
     SingleInstance instance(SingleInstance::defaultFolder());
-    if (!instance.becomePrimary()) {
-        instance.activatePrimary(SingleInstance::launchToken(),
-                                 SingleInstance::wantsNewTask(argc, argv));
-        return 0;
+    SingleInstance::Claim claim = instance.becomePrimary();
+    if (claim == SingleInstance::Claim::heldElsewhere) {
+        if (instance.activatePrimary(SingleInstance::launchToken(),
+                                     SingleInstance::wantsNewTask(argc, argv)))
+            return 0;
+        claim = instance.becomePrimary(); // the running one may have quit meanwhile
+    }
+    if (claim != SingleInstance::Claim::primary) {
+        std::fprintf(stderr, "%s\n", qPrintable(startFailureText(instance.failure())));
+        return 1;
     }
 
     preferX11OnWayland();

@@ -520,6 +520,22 @@
         <translation>%1 n’a pas pu être rendu privé (%2).</translation>
     </message>
     <message>
+        <source>Wendle cannot start: %1 is not a private folder of yours.</source>
+        <translation>Wendle ne peut pas démarrer : %1 n’est pas un dossier privé qui vous appartient.</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: its lock file %1 cannot be created (%2).</source>
+        <translation>Wendle ne peut pas démarrer : son fichier de verrou %1 ne peut pas être créé (%2).</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: its lock file %1 is not a file of yours.</source>
+        <translation>Wendle ne peut pas démarrer : son fichier de verrou %1 n’est pas un fichier qui vous appartient.</translation>
+    </message>
+    <message>
+        <source>Wendle is already running but did not answer at %1.</source>
+        <translation>Wendle est déjà lancé mais n’a pas répondu sur %1.</translation>
+    </message>
+    <message>
         <source>Wendle is up to date.</source>
         <translation>Wendle est à jour.</translation>
     </message>

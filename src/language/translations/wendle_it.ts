@@ -520,6 +520,22 @@
         <translation>Impossibile rendere privata %1 (%2).</translation>
     </message>
     <message>
+        <source>Wendle cannot start: %1 is not a private folder of yours.</source>
+        <translation>Wendle non può avviarsi: %1 non è una tua cartella privata.</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: its lock file %1 cannot be created (%2).</source>
+        <translation>Wendle non può avviarsi: impossibile creare il file di blocco %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: its lock file %1 is not a file of yours.</source>
+        <translation>Wendle non può avviarsi: il file di blocco %1 non è un tuo file.</translation>
+    </message>
+    <message>
+        <source>Wendle is already running but did not answer at %1.</source>
+        <translation>Wendle è già in esecuzione ma non ha risposto su %1.</translation>
+    </message>
+    <message>
         <source>Wendle is up to date.</source>
         <translation>Wendle è aggiornato.</translation>
     </message>

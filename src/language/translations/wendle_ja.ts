@@ -520,6 +520,22 @@
         <translation>%1 を非公開にできませんでした（%2）。</translation>
     </message>
     <message>
+        <source>Wendle cannot start: %1 is not a private folder of yours.</source>
+        <translation>Wendle を起動できません: %1 はあなた専用のフォルダではありません。</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: its lock file %1 cannot be created (%2).</source>
+        <translation>Wendle を起動できません: ロックファイル %1 を作成できません（%2）。</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: its lock file %1 is not a file of yours.</source>
+        <translation>Wendle を起動できません: ロックファイル %1 はあなたのファイルではありません。</translation>
+    </message>
+    <message>
+        <source>Wendle is already running but did not answer at %1.</source>
+        <translation>Wendle はすでに起動していますが、%1 で応答しませんでした。</translation>
+    </message>
+    <message>
         <source>Wendle is up to date.</source>
         <translation>Wendle は最新です。</translation>
     </message>

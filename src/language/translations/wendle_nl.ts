@@ -520,6 +520,22 @@
         <translation>%1 kon niet privé worden gemaakt (%2).</translation>
     </message>
     <message>
+        <source>Wendle cannot start: %1 is not a private folder of yours.</source>
+        <translation>Wendle kan niet starten: %1 is geen privémap van jou.</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: its lock file %1 cannot be created (%2).</source>
+        <translation>Wendle kan niet starten: het vergrendelingsbestand %1 kan niet worden aangemaakt (%2).</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: its lock file %1 is not a file of yours.</source>
+        <translation>Wendle kan niet starten: het vergrendelingsbestand %1 is geen bestand van jou.</translation>
+    </message>
+    <message>
+        <source>Wendle is already running but did not answer at %1.</source>
+        <translation>Wendle draait al, maar heeft niet geantwoord op %1.</translation>
+    </message>
+    <message>
         <source>Wendle is up to date.</source>
         <translation>Wendle is bijgewerkt.</translation>
     </message>

@@ -520,6 +520,22 @@
         <translation>Não foi possível tornar %1 privada (%2).</translation>
     </message>
     <message>
+        <source>Wendle cannot start: %1 is not a private folder of yours.</source>
+        <translation>O Wendle não pode iniciar: %1 não é uma pasta privada sua.</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: its lock file %1 cannot be created (%2).</source>
+        <translation>O Wendle não pode iniciar: não é possível criar o ficheiro de bloqueio %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: its lock file %1 is not a file of yours.</source>
+        <translation>O Wendle não pode iniciar: o ficheiro de bloqueio %1 não é um ficheiro seu.</translation>
+    </message>
+    <message>
+        <source>Wendle is already running but did not answer at %1.</source>
+        <translation>O Wendle já está em execução, mas não respondeu em %1.</translation>
+    </message>
+    <message>
         <source>Wendle is up to date.</source>
         <translation>O Wendle está atualizado.</translation>
     </message>

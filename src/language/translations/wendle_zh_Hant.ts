@@ -520,6 +520,22 @@
         <translation>無法將 %1 設為私人（%2）。</translation>
     </message>
     <message>
+        <source>Wendle cannot start: %1 is not a private folder of yours.</source>
+        <translation>Wendle 無法啟動：%1 不是你的私人資料夾。</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: its lock file %1 cannot be created (%2).</source>
+        <translation>Wendle 無法啟動：無法建立鎖定檔 %1（%2）。</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: its lock file %1 is not a file of yours.</source>
+        <translation>Wendle 無法啟動：鎖定檔 %1 不是你的檔案。</translation>
+    </message>
+    <message>
+        <source>Wendle is already running but did not answer at %1.</source>
+        <translation>Wendle 已在執行，但未在 %1 上回應。</translation>
+    </message>
+    <message>
         <source>Wendle is up to date.</source>
         <translation>Wendle 已是最新版本。</translation>
     </message>
