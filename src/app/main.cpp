@@ -98,7 +98,7 @@ int main(int argc, char* argv[]) {
                      &AppDelegate::activate);
     QObject::connect(&instance, &SingleInstance::newTaskRequested, &delegate,
                      &AppDelegate::activate);
-    instance.listen();
+    instance.listen(scheduler);
     delegate.applicationDidFinishLaunching();
     // Handing the icon to the window decodes every size, which can wait for the first frame.
     // Window lists show at most 128 px; the 256 px size alone would take 0.5 MB on the way.

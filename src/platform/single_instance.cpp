@@ -1,5 +1,6 @@
 #include "platform/single_instance.h"
 
+#include "platform/instance_request.h"
 #include "platform/line_connection.h"
 #include "platform/local_socket.h"
 
@@ -14,6 +15,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -31,8 +33,6 @@ constexpr int handOverPatienceMs = 15000;
 constexpr int retryPauseMs = 100;
 constexpr int fdShortagePauseMs = 1000;
 constexpr int listenBacklog = 16;
-constexpr QByteArrayView activateCommand = "activate";
-constexpr QByteArrayView newTaskCommand = "new-task";
 const char* const lockName = "wendle.lock";
 
 QByteArray encoded(const QString& path) {
@@ -64,6 +64,12 @@ bool makeFolders(const QString& path) {
     if (errno != ENOENT || parent == path || !makeFolders(parent))
         return false;
     return ::mkdir(encoded(path).constData(), 0700) == 0 || errno == EEXIST;
+}
+
+bool nearDescriptorLimit(int fd) {
+    rlimit limit{};
+    return ::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+           rlim_t(fd) + SingleInstance::descriptorReserve >= limit.rlim_cur;
 }
 
 } // namespace
@@ -147,7 +153,7 @@ SingleInstance::Claim SingleInstance::becomePrimary() {
     return Claim::primary;
 }
 
-void SingleInstance::listen() {
+void SingleInstance::listen(Scheduler& scheduler) {
     sockaddr_un address;
     if (m_lockFd < 0 || m_listenFd >= 0 || !local_socket::toAddress(m_socketPath, address))
         return;
@@ -168,6 +174,7 @@ void SingleInstance::listen() {
         ::unlink(address.sun_path);
         return;
     }
+    m_scheduler = &scheduler;
     m_listenFd = fd;
     m_listening = new QSocketNotifier(fd, QSocketNotifier::Read, this);
     connect(m_listening, &QSocketNotifier::activated, this, &SingleInstance::acceptConnections);
@@ -190,26 +197,30 @@ void SingleInstance::acceptConnections() {
     }
 }
 
-// Another user's process is dropped unheard.
+// Another user's process is dropped unheard. A flood of connections never holds more than a few
+// descriptors: past the limit, the oldest connection is served what it sent and closed.
 void SingleInstance::admit(int fd) {
-    if (!local_socket::peerIsThisUser(fd)) {
+    if (nearDescriptorLimit(fd) || !local_socket::peerIsThisUser(fd)) {
         ::close(fd);
         return;
     }
-    new LineConnection(
-        fd, [this](QByteArrayView line) { handleLine(line); }, this);
+    m_connections.removeIf([](const QPointer<LineConnection>& c) { return !c || !c->isOpen(); });
+    if (m_connections.size() >= maxConnections) {
+        if (const QPointer<LineConnection> oldest = m_connections.takeFirst())
+            oldest->finish();
+    }
+    m_connections.append(new LineConnection(
+        fd, [this](QByteArrayView line) { handleLine(line); }, *m_scheduler, this));
 }
 
 void SingleInstance::handleLine(QByteArrayView line) {
-    const QByteArrayView text = line.trimmed();
-    const qsizetype space = text.indexOf(' ');
-    const QByteArrayView command = space < 0 ? text : text.first(space);
-    const QString token =
-        space < 0 ? QString() : QString::fromUtf8(text.sliced(space + 1).trimmed());
-    if (command == newTaskCommand)
-        Q_EMIT newTaskRequested(token);
-    else if (command == activateCommand)
-        Q_EMIT activationRequested(token);
+    const std::optional<InstanceRequest> request = parseInstanceRequest(line);
+    if (!request)
+        return;
+    if (request->kind == InstanceRequest::Kind::newTask)
+        Q_EMIT newTaskRequested(request->token);
+    else
+        Q_EMIT activationRequested(request->token);
 }
 
 bool SingleInstance::wantsNewTask(int argc, const char* const* argv) {
@@ -226,8 +237,8 @@ bool SingleInstance::activatePrimary(const QString& token, bool newTask) {
         fail(Failure::Kind::noAnswer, m_socketPath, ENAMETOOLONG);
         return false;
     }
-    const QByteArray line =
-        (newTask ? newTaskCommand : activateCommand).toByteArray() + ' ' + token.toUtf8() + '\n';
+    const QByteArray line = instanceRequestLine(
+        {newTask ? InstanceRequest::Kind::newTask : InstanceRequest::Kind::activate, token});
     // The first instance holds the lock a while before it listens.
     const QDeadlineTimer patience(handOverPatienceMs);
     while (true) {

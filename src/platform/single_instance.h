@@ -1,11 +1,16 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QList>
 #include <QObject>
+#include <QPointer>
 
 class QSocketNotifier;
 
 namespace wendle {
+
+class LineConnection;
+class Scheduler;
 
 // Keeps Wendle to one process per user: the first holds a lock file and listens on a local
 // socket beside it; a later launch hands its activation token over that socket and leaves.
@@ -31,6 +36,11 @@ public:
         int error = 0;
     };
 
+    // More at once than any number of launches a user starts together.
+    static constexpr int maxConnections = 16;
+    // Descriptors kept free for saving: a connection that would use one of them is refused.
+    static constexpr int descriptorReserve = 64;
+
     // folder holds the lock and the socket (the user's runtime folder).
     explicit SingleInstance(const QString& folder, QObject* parent = nullptr);
     ~SingleInstance() override;
@@ -39,8 +49,9 @@ public:
     // is made. Needs no application object, so a later launch can leave before it connects to
     // the display.
     Claim becomePrimary();
-    // Starts taking requests from later launches; needs the application object.
-    void listen();
+    // Starts taking requests from later launches; needs the application object. The scheduler
+    // times idle connections out.
+    void listen(Scheduler& scheduler);
 
     // From a later launch: asks the running instance to come forward, with its entry field
     // focused when newTask is set. False when it could not be reached.
@@ -76,6 +87,8 @@ private:
     int m_lockFd = -1;
     int m_listenFd = -1;
     QSocketNotifier* m_listening = nullptr;
+    Scheduler* m_scheduler = nullptr;
+    QList<QPointer<LineConnection>> m_connections; // oldest first
     Failure m_failure;
 };
 

@@ -24,7 +24,7 @@ private Q_SLOTS:
         ManualTime time(QDateTime(QDate(2026, 6, 15), QTime(10, 0)));
         SingleInstance instance(SingleInstance::defaultFolder());
         QCOMPARE(instance.becomePrimary(), SingleInstance::Claim::primary);
-        instance.listen();
+        instance.listen(time);
         AppServices services{&prefs, dir.filePath(u"first"_s), &time, &time, nullptr};
         AppDelegate delegate(services);
         connect(&instance, &SingleInstance::activationRequested, &delegate, &AppDelegate::activate);

@@ -1,5 +1,7 @@
 #include "language/scoped_env.h"
+#include "platform/line_connection.h"
 #include "platform/single_instance.h"
+#include "support/manual_time.h"
 #include "support/other_user.h"
 
 #include <QDir>
@@ -12,6 +14,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -81,9 +84,9 @@ struct Listening {
     SingleInstance instance{folder.path()};
     QSignalSpy asked{&instance, &SingleInstance::activationRequested};
 
-    Listening() {
+    explicit Listening(Scheduler& scheduler) {
         QCOMPARE(instance.becomePrimary(), Claim::primary);
-        instance.listen();
+        instance.listen(scheduler);
     }
     QString path() const { return folder.path(); }
 };
@@ -100,12 +103,14 @@ bool readySignal(int fd) {
 class SingleInstanceTest : public QObject {
     Q_OBJECT
 
+    test::ManualTime time{QDateTime(QDate(2026, 6, 15), QTime(10, 0))};
+
 private Q_SLOTS:
     void shouldLetOnlyTheFirstBePrimaryAndHandOverTheToken() {
         QTemporaryDir folder;
         SingleInstance first(folder.path());
         QCOMPARE(first.becomePrimary(), SingleInstance::Claim::primary);
-        first.listen();
+        first.listen(time);
         QSignalSpy asked(&first, &SingleInstance::activationRequested);
 
         SingleInstance second(folder.path());
@@ -123,7 +128,7 @@ private Q_SLOTS:
         QTemporaryDir folder;
         SingleInstance first(folder.path());
         QCOMPARE(first.becomePrimary(), SingleInstance::Claim::primary);
-        first.listen();
+        first.listen(time);
         QSignalSpy activated(&first, &SingleInstance::activationRequested);
         QSignalSpy newTask(&first, &SingleInstance::newTaskRequested);
 
@@ -138,7 +143,7 @@ private Q_SLOTS:
         QTemporaryDir folder;
         SingleInstance first(folder.path());
         QCOMPARE(first.becomePrimary(), SingleInstance::Claim::primary);
-        first.listen();
+        first.listen(time);
         QSignalSpy asked(&first, &SingleInstance::activationRequested);
 
         RawClient client(folder.path());
@@ -165,7 +170,7 @@ private Q_SLOTS:
         QTemporaryDir folder;
         SingleInstance first(folder.path());
         QCOMPARE(first.becomePrimary(), SingleInstance::Claim::primary);
-        first.listen();
+        first.listen(time);
         QSignalSpy asked(&first, &SingleInstance::activationRequested);
 
         RawClient flood(folder.path());
@@ -186,7 +191,7 @@ private Q_SLOTS:
         SingleInstance first(folder.path());
         QCOMPARE(first.becomePrimary(), SingleInstance::Claim::primary);
         const mode_t previous = ::umask(0);
-        first.listen();
+        first.listen(time);
         ::umask(previous);
         struct stat status {};
         QCOMPARE(::stat(QFile::encodeName(folder.filePath(u"wendle.socket"_s)), &status), 0);
@@ -201,7 +206,7 @@ private Q_SLOTS:
         const QString folder = base.filePath(name);
         SingleInstance first(folder);
         QCOMPARE(first.becomePrimary(), SingleInstance::Claim::primary);
-        first.listen();
+        first.listen(time);
         // Nothing under a name cut short, which another folder could have held.
         QCOMPARE(
             QDir(base.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
@@ -246,6 +251,60 @@ private Q_SLOTS:
         QTemporaryDir folder;
         SingleInstance lonely(folder.path());
         QVERIFY(!lonely.activatePrimary(u"token"_s));
+    }
+
+    // A peer that connects and says nothing whole holds its descriptor for the idle time only.
+    void shouldCloseAConnectionThatCompletesNoLineInTime() {
+        Listening first(time);
+        const int before = time.pendingCount();
+
+        RawClient quiet(first.path());
+        QVERIFY(quiet.connected());
+        QVERIFY(quiet.send("activate half-a-to"));
+        QTRY_COMPARE_WITH_TIMEOUT(time.pendingCount(), before + 1, 5000); // taken
+        QCoreApplication::processEvents();
+        time.advance(LineConnection::idleTimeoutMs - 1);
+        QVERIFY(!quiet.closedByPeer());
+        time.advance(1);
+        QVERIFY(quiet.closedByPeer());
+        QCOMPARE(first.asked.count(), 0);
+    }
+
+    // The window may have been too busy to read before the idle time ran out.
+    void shouldServeALineThatArrivedBeforeTheIdleTimeRanOut() {
+        Listening first(time);
+        const int before = time.pendingCount();
+
+        RawClient late(first.path());
+        QVERIFY(late.connected());
+        QTRY_COMPARE_WITH_TIMEOUT(time.pendingCount(), before + 1, 5000);
+        QVERIFY(late.send("activate late\n"));
+        time.advance(LineConnection::idleTimeoutMs);
+        QCOMPARE(first.asked.count(), 1);
+        QCOMPARE(first.asked.at(0).at(0).toString(), u"late"_s);
+        QVERIFY(late.closedByPeer());
+    }
+
+    // However many connect and wait, the instance holds a few descriptors and the newest
+    // launch is served.
+    void shouldHoldAFewConnectionsAndServeTheNewest() {
+        Listening first(time);
+        constexpr int total = 3 * SingleInstance::maxConnections;
+        std::vector<std::unique_ptr<RawClient>> idle;
+        for (int i = 0; i < total; ++i) {
+            idle.push_back(std::make_unique<RawClient>(first.path()));
+            QVERIFY(idle.back()->connected());
+        }
+        const int dropped = total - SingleInstance::maxConnections;
+        QTRY_VERIFY_WITH_TIMEOUT(idle[dropped - 1]->closedByPeer(), 5000);
+        for (int i = 0; i < total; ++i)
+            QCOMPARE(idle[i]->closedByPeer(), i < dropped);
+
+        SingleInstance second(first.path());
+        QVERIFY(second.activatePrimary(u"newest"_s));
+        QVERIFY(first.asked.wait(5000));
+        QCOMPARE(first.asked.at(0).at(0).toString(), u"newest"_s);
+        QCOMPARE(first.asked.count(), 1);
     }
 
     void shouldUseTheRuntimeFolderOnlyWhenItIsPrivate_data() {
@@ -373,7 +432,7 @@ private Q_SLOTS:
     void shouldDropAStrangersConnection() {
         if (!test::canActAsOtherUser())
             QSKIP(test::needsRoot);
-        Listening first;
+        Listening first(time);
         QCOMPARE(::chmod(QFile::encodeName(first.path()).constData(), 0755), 0);
         QCOMPARE(::chmod(QFile::encodeName(first.path() + u"/wendle.socket"_s).constData(), 0666),
                  0);
