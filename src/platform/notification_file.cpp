@@ -57,7 +57,10 @@ std::optional<PendingNotification> requestFromJson(const QJsonObject& object) {
     request.trigger = NotificationTrigger::interval(i.value(QStringLiteral("seconds")).toInteger());
     pending.intervalDue =
         QDateTime::fromString(i.value(QStringLiteral("due")).toString(), Qt::ISODateWithMs);
-    if (!pending.intervalDue.isValid())
+    // A moment the file could not write back ("9999-12-31T24:00" is in the year 10000) would be
+    // lost at the next launch; it is dropped now instead.
+    const int year = pending.intervalDue.toUTC().date().year();
+    if (!pending.intervalDue.isValid() || year < 1 || year > 9999)
         return std::nullopt;
     return pending;
 }
