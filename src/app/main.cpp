@@ -7,6 +7,7 @@
 #include "app/preferences.h"
 #include "app/quick_add_key.h"
 #include "app/quick_add_key_text.h"
+#include "app/start_failure.h"
 #include "language/i18n.h"
 #include "platform/clock.h"
 #include "platform/display_check.h"
@@ -107,10 +108,18 @@ int main(int argc, char* argv[]) {
 
     // A second Store on the same day file would lose changes: hand over and leave. That needs
     // no display, so a launch from a terminal without one still reaches the running Wendle.
+    // Without the lock there is no telling whether another one runs, so the launch says why and
+    // stops rather than risk it; every later launch would run unguarded too.
     SingleInstance instance(SingleInstance::defaultFolder());
-    if (!instance.becomePrimary()) {
-        instance.activatePrimary(SingleInstance::launchToken(), command.newTask);
-        return 0;
+    SingleInstance::Claim claim = instance.becomePrimary();
+    if (claim == SingleInstance::Claim::heldElsewhere) {
+        if (instance.activatePrimary(SingleInstance::launchToken(), command.newTask))
+            return 0;
+        claim = instance.becomePrimary(); // the running one may have quit meanwhile
+    }
+    if (claim != SingleInstance::Claim::primary) {
+        std::fprintf(stderr, "%s\n", qPrintable(startFailureText(instance.failure())));
+        return 1;
     }
 
     preferX11OnWayland();
@@ -147,7 +156,7 @@ int main(int argc, char* argv[]) {
                      &AppDelegate::activate);
     QObject::connect(&instance, &SingleInstance::newTaskRequested, &delegate,
                      &AppDelegate::activate);
-    instance.listen();
+    instance.listen(scheduler);
     delegate.applicationDidFinishLaunching();
     // Handing the icon to the window decodes every size, which can wait for the first frame.
     // Window lists show at most 128 px; the 256 px size alone would take 0.5 MB on the way.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/notification_center.h"
+#include "platform/notification_file.h"
 
 #include <QDBusConnection>
 #include <QDateTime>
@@ -56,10 +57,7 @@ private Q_SLOTS:
     void onClosed(uint id, uint reason);
 
 private:
-    struct Pending {
-        NotificationRequest request;
-        QDateTime intervalDue; // interval triggers: the moment fixed at submission
-    };
+    using Pending = PendingNotification;
 
     std::optional<QDateTime> dueMoment(const Pending& pending) const;
     std::optional<QDate> triggerDay(const Pending& pending) const;
@@ -69,6 +67,7 @@ private:
 
     void listenToServer();
     void load();
+    void setAside();
     void save() const;
 
     QString m_filePath;

@@ -552,6 +552,34 @@
         <translation>Versionsseite öffnen</translation>
     </message>
     <message>
+        <source>%1 was open to other users; Wendle made it private (mode 0700).</source>
+        <translation>%1 war für andere Benutzer offen; Wendle hat den Ordner privat gemacht (Modus 0700).</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user; Wendle leaves its permissions as they are.</source>
+        <translation>%1 gehört einem anderen Benutzer; Wendle lässt die Berechtigungen, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>%1 could not be made private (%2).</source>
+        <translation>%1 konnte nicht privat gemacht werden (%2).</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: %1 is not a private folder of yours.</source>
+        <translation>Wendle kann nicht starten: %1 ist kein privater Ordner, der dir gehört.</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: its lock file %1 cannot be created (%2).</source>
+        <translation>Wendle kann nicht starten: Die Sperrdatei %1 kann nicht angelegt werden (%2).</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: its lock file %1 is not a file of yours.</source>
+        <translation>Wendle kann nicht starten: Die Sperrdatei %1 ist keine Datei, die dir gehört.</translation>
+    </message>
+    <message>
+        <source>Wendle is already running but did not answer at %1.</source>
+        <translation>Wendle läuft bereits, hat aber unter %1 nicht geantwortet.</translation>
+    </message>
+    <message>
         <source>Wendle is up to date.</source>
         <translation>Wendle ist auf dem neuesten Stand.</translation>
     </message>

@@ -552,6 +552,34 @@
         <translation>Abrir la página de la versión</translation>
     </message>
     <message>
+        <source>%1 was open to other users; Wendle made it private (mode 0700).</source>
+        <translation>%1 estaba abierta a otros usuarios; Wendle la ha hecho privada (modo 0700).</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user; Wendle leaves its permissions as they are.</source>
+        <translation>%1 pertenece a otro usuario; Wendle deja sus permisos como están.</translation>
+    </message>
+    <message>
+        <source>%1 could not be made private (%2).</source>
+        <translation>No se pudo hacer privada %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: %1 is not a private folder of yours.</source>
+        <translation>Wendle no puede iniciarse: %1 no es una carpeta privada tuya.</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: its lock file %1 cannot be created (%2).</source>
+        <translation>Wendle no puede iniciarse: no se puede crear su archivo de bloqueo %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: its lock file %1 is not a file of yours.</source>
+        <translation>Wendle no puede iniciarse: su archivo de bloqueo %1 no es un archivo tuyo.</translation>
+    </message>
+    <message>
+        <source>Wendle is already running but did not answer at %1.</source>
+        <translation>Wendle ya se está ejecutando, pero no respondió en %1.</translation>
+    </message>
+    <message>
         <source>Wendle is up to date.</source>
         <translation>Wendle está actualizado.</translation>
     </message>

@@ -552,6 +552,34 @@
         <translation>Ouvrir la page de la version</translation>
     </message>
     <message>
+        <source>%1 was open to other users; Wendle made it private (mode 0700).</source>
+        <translation>%1 était ouvert aux autres utilisateurs ; Wendle l’a rendu privé (mode 0700).</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user; Wendle leaves its permissions as they are.</source>
+        <translation>%1 appartient à un autre utilisateur ; Wendle laisse ses permissions telles quelles.</translation>
+    </message>
+    <message>
+        <source>%1 could not be made private (%2).</source>
+        <translation>%1 n’a pas pu être rendu privé (%2).</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: %1 is not a private folder of yours.</source>
+        <translation>Wendle ne peut pas démarrer : %1 n’est pas un dossier privé qui vous appartient.</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: its lock file %1 cannot be created (%2).</source>
+        <translation>Wendle ne peut pas démarrer : son fichier de verrou %1 ne peut pas être créé (%2).</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: its lock file %1 is not a file of yours.</source>
+        <translation>Wendle ne peut pas démarrer : son fichier de verrou %1 n’est pas un fichier qui vous appartient.</translation>
+    </message>
+    <message>
+        <source>Wendle is already running but did not answer at %1.</source>
+        <translation>Wendle est déjà lancé mais n’a pas répondu sur %1.</translation>
+    </message>
+    <message>
         <source>Wendle is up to date.</source>
         <translation>Wendle est à jour.</translation>
     </message>

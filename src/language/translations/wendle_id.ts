@@ -552,6 +552,34 @@
         <translation>Buka Halaman Rilis</translation>
     </message>
     <message>
+        <source>%1 was open to other users; Wendle made it private (mode 0700).</source>
+        <translation>%1 terbuka bagi pengguna lain; Wendle menjadikannya privat (mode 0700).</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user; Wendle leaves its permissions as they are.</source>
+        <translation>%1 milik pengguna lain; Wendle membiarkan izinnya apa adanya.</translation>
+    </message>
+    <message>
+        <source>%1 could not be made private (%2).</source>
+        <translation>%1 tidak dapat dijadikan privat (%2).</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: %1 is not a private folder of yours.</source>
+        <translation>Wendle tidak dapat dimulai: %1 bukan folder privat milikmu.</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: its lock file %1 cannot be created (%2).</source>
+        <translation>Wendle tidak dapat dimulai: berkas kunci %1 tidak dapat dibuat (%2).</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: its lock file %1 is not a file of yours.</source>
+        <translation>Wendle tidak dapat dimulai: berkas kunci %1 bukan berkas milikmu.</translation>
+    </message>
+    <message>
+        <source>Wendle is already running but did not answer at %1.</source>
+        <translation>Wendle sudah berjalan tetapi tidak menjawab di %1.</translation>
+    </message>
+    <message>
         <source>Wendle is up to date.</source>
         <translation>Wendle sudah versi terbaru.</translation>
     </message>

@@ -552,6 +552,34 @@
         <translation>Apri la pagina della versione</translation>
     </message>
     <message>
+        <source>%1 was open to other users; Wendle made it private (mode 0700).</source>
+        <translation>%1 era aperta ad altri utenti; Wendle l’ha resa privata (modo 0700).</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user; Wendle leaves its permissions as they are.</source>
+        <translation>%1 appartiene a un altro utente; Wendle ne lascia i permessi come sono.</translation>
+    </message>
+    <message>
+        <source>%1 could not be made private (%2).</source>
+        <translation>Impossibile rendere privata %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: %1 is not a private folder of yours.</source>
+        <translation>Wendle non può avviarsi: %1 non è una tua cartella privata.</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: its lock file %1 cannot be created (%2).</source>
+        <translation>Wendle non può avviarsi: impossibile creare il file di blocco %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: its lock file %1 is not a file of yours.</source>
+        <translation>Wendle non può avviarsi: il file di blocco %1 non è un tuo file.</translation>
+    </message>
+    <message>
+        <source>Wendle is already running but did not answer at %1.</source>
+        <translation>Wendle è già in esecuzione ma non ha risposto su %1.</translation>
+    </message>
+    <message>
         <source>Wendle is up to date.</source>
         <translation>Wendle è aggiornato.</translation>
     </message>

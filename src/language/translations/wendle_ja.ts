@@ -552,6 +552,34 @@
         <translation>リリースページを開く</translation>
     </message>
     <message>
+        <source>%1 was open to other users; Wendle made it private (mode 0700).</source>
+        <translation>%1 は他のユーザーにも開かれていたため、Wendle が非公開にしました（モード 0700）。</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user; Wendle leaves its permissions as they are.</source>
+        <translation>%1 は別のユーザーのものです。Wendle はその権限を変更しません。</translation>
+    </message>
+    <message>
+        <source>%1 could not be made private (%2).</source>
+        <translation>%1 を非公開にできませんでした（%2）。</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: %1 is not a private folder of yours.</source>
+        <translation>Wendle を起動できません: %1 はあなた専用のフォルダではありません。</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: its lock file %1 cannot be created (%2).</source>
+        <translation>Wendle を起動できません: ロックファイル %1 を作成できません（%2）。</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: its lock file %1 is not a file of yours.</source>
+        <translation>Wendle を起動できません: ロックファイル %1 はあなたのファイルではありません。</translation>
+    </message>
+    <message>
+        <source>Wendle is already running but did not answer at %1.</source>
+        <translation>Wendle はすでに起動していますが、%1 で応答しませんでした。</translation>
+    </message>
+    <message>
         <source>Wendle is up to date.</source>
         <translation>Wendle は最新です。</translation>
     </message>

@@ -552,6 +552,34 @@
         <translation>릴리스 페이지 열기</translation>
     </message>
     <message>
+        <source>%1 was open to other users; Wendle made it private (mode 0700).</source>
+        <translation>%1 폴더가 다른 사용자에게 열려 있어 Wendle이 비공개로 바꿨습니다(모드 0700).</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user; Wendle leaves its permissions as they are.</source>
+        <translation>%1 폴더는 다른 사용자의 것이므로 Wendle이 권한을 그대로 둡니다.</translation>
+    </message>
+    <message>
+        <source>%1 could not be made private (%2).</source>
+        <translation>%1 폴더를 비공개로 만들 수 없습니다(%2).</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: %1 is not a private folder of yours.</source>
+        <translation>Wendle을 시작할 수 없습니다: %1은(는) 본인 전용 폴더가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: its lock file %1 cannot be created (%2).</source>
+        <translation>Wendle을 시작할 수 없습니다: 잠금 파일 %1을(를) 만들 수 없습니다(%2).</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: its lock file %1 is not a file of yours.</source>
+        <translation>Wendle을 시작할 수 없습니다: 잠금 파일 %1은(는) 본인의 파일이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>Wendle is already running but did not answer at %1.</source>
+        <translation>Wendle이 이미 실행 중이지만 %1에서 응답하지 않았습니다.</translation>
+    </message>
+    <message>
         <source>Wendle is up to date.</source>
         <translation>Wendle이 최신 버전입니다.</translation>
     </message>

@@ -552,6 +552,34 @@
         <translation>Versiepagina openen</translation>
     </message>
     <message>
+        <source>%1 was open to other users; Wendle made it private (mode 0700).</source>
+        <translation>%1 stond open voor andere gebruikers; Wendle heeft de map privé gemaakt (modus 0700).</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user; Wendle leaves its permissions as they are.</source>
+        <translation>%1 is van een andere gebruiker; Wendle laat de rechten zoals ze zijn.</translation>
+    </message>
+    <message>
+        <source>%1 could not be made private (%2).</source>
+        <translation>%1 kon niet privé worden gemaakt (%2).</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: %1 is not a private folder of yours.</source>
+        <translation>Wendle kan niet starten: %1 is geen privémap van jou.</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: its lock file %1 cannot be created (%2).</source>
+        <translation>Wendle kan niet starten: het vergrendelingsbestand %1 kan niet worden aangemaakt (%2).</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: its lock file %1 is not a file of yours.</source>
+        <translation>Wendle kan niet starten: het vergrendelingsbestand %1 is geen bestand van jou.</translation>
+    </message>
+    <message>
+        <source>Wendle is already running but did not answer at %1.</source>
+        <translation>Wendle draait al, maar heeft niet geantwoord op %1.</translation>
+    </message>
+    <message>
         <source>Wendle is up to date.</source>
         <translation>Wendle is bijgewerkt.</translation>
     </message>

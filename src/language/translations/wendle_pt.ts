@@ -552,6 +552,34 @@
         <translation>Abrir a página da versão</translation>
     </message>
     <message>
+        <source>%1 was open to other users; Wendle made it private (mode 0700).</source>
+        <translation>%1 estava aberta a outros utilizadores; o Wendle tornou-a privada (modo 0700).</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user; Wendle leaves its permissions as they are.</source>
+        <translation>%1 pertence a outro utilizador; o Wendle deixa as permissões como estão.</translation>
+    </message>
+    <message>
+        <source>%1 could not be made private (%2).</source>
+        <translation>Não foi possível tornar %1 privada (%2).</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: %1 is not a private folder of yours.</source>
+        <translation>O Wendle não pode iniciar: %1 não é uma pasta privada sua.</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: its lock file %1 cannot be created (%2).</source>
+        <translation>O Wendle não pode iniciar: não é possível criar o ficheiro de bloqueio %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: its lock file %1 is not a file of yours.</source>
+        <translation>O Wendle não pode iniciar: o ficheiro de bloqueio %1 não é um ficheiro seu.</translation>
+    </message>
+    <message>
+        <source>Wendle is already running but did not answer at %1.</source>
+        <translation>O Wendle já está em execução, mas não respondeu em %1.</translation>
+    </message>
+    <message>
         <source>Wendle is up to date.</source>
         <translation>O Wendle está atualizado.</translation>
     </message>

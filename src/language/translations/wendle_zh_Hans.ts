@@ -552,6 +552,34 @@
         <translation>打开发布页面</translation>
     </message>
     <message>
+        <source>%1 was open to other users; Wendle made it private (mode 0700).</source>
+        <translation>%1 对其他用户开放；Wendle 已将其设为私有（模式 0700）。</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user; Wendle leaves its permissions as they are.</source>
+        <translation>%1 属于其他用户；Wendle 不更改其权限。</translation>
+    </message>
+    <message>
+        <source>%1 could not be made private (%2).</source>
+        <translation>无法将 %1 设为私有（%2）。</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: %1 is not a private folder of yours.</source>
+        <translation>Wendle 无法启动：%1 不是你的私有文件夹。</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: its lock file %1 cannot be created (%2).</source>
+        <translation>Wendle 无法启动：无法创建锁文件 %1（%2）。</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: its lock file %1 is not a file of yours.</source>
+        <translation>Wendle 无法启动：锁文件 %1 不是你的文件。</translation>
+    </message>
+    <message>
+        <source>Wendle is already running but did not answer at %1.</source>
+        <translation>Wendle 已在运行，但未在 %1 上响应。</translation>
+    </message>
+    <message>
         <source>Wendle is up to date.</source>
         <translation>Wendle 已是最新版本。</translation>
     </message>

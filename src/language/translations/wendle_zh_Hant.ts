@@ -552,6 +552,34 @@
         <translation>打開發布頁面</translation>
     </message>
     <message>
+        <source>%1 was open to other users; Wendle made it private (mode 0700).</source>
+        <translation>%1 對其他使用者開放；Wendle 已將其設為私人（模式 0700）。</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user; Wendle leaves its permissions as they are.</source>
+        <translation>%1 屬於其他使用者；Wendle 不變更其權限。</translation>
+    </message>
+    <message>
+        <source>%1 could not be made private (%2).</source>
+        <translation>無法將 %1 設為私人（%2）。</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: %1 is not a private folder of yours.</source>
+        <translation>Wendle 無法啟動：%1 不是你的私人資料夾。</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: its lock file %1 cannot be created (%2).</source>
+        <translation>Wendle 無法啟動：無法建立鎖定檔 %1（%2）。</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: its lock file %1 is not a file of yours.</source>
+        <translation>Wendle 無法啟動：鎖定檔 %1 不是你的檔案。</translation>
+    </message>
+    <message>
+        <source>Wendle is already running but did not answer at %1.</source>
+        <translation>Wendle 已在執行，但未在 %1 上回應。</translation>
+    </message>
+    <message>
         <source>Wendle is up to date.</source>
         <translation>Wendle 已是最新版本。</translation>
     </message>
