@@ -31,8 +31,10 @@ bench: deps
 fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
-	@echo "fuzz targets are in build/fuzz/fuzz/; run one with its seed corpus, e.g.:"
-	@echo "  build/fuzz/fuzz/fuzz_day_file fuzz/corpus/day_file -max_total_time=600"
+	@echo "fuzz targets are in build/fuzz/fuzz/<folder>/; run one with its seed corpus, e.g.:"
+	@echo "  build/fuzz/fuzz/day_file/fuzz_day_file fuzz/corpus/day_file -dict=fuzz/day_file/day_file.dict -max_total_time=600"
+	@echo "  build/fuzz/fuzz/notifications/fuzz_notifications fuzz/corpus/notifications -dict=fuzz/notifications/notifications.dict -max_total_time=600"
+	@echo "  build/fuzz/fuzz/instance_request/fuzz_instance_request fuzz/corpus/instance_request -max_total_time=600"
 
 soak: deps
 	cmake --preset dev

@@ -1,6 +1,7 @@
 // Decodes arbitrary bytes as a day file and as single records. Whatever decodes must encode to
 // bytes that decode to the same records and encode to the same bytes again, the caching encoder
 // must agree with the plain one, and QJsonDocument must accept what the codec accepts.
+#include "fuzz_require.h"
 #include "model/day_file_codec.h"
 
 #include <QJsonDocument>
@@ -10,15 +11,9 @@
 #include <cstdlib>
 
 using namespace wendle;
+using wendle::fuzz::require;
 
 namespace {
-
-void require(bool condition, const char* what) {
-    if (!condition) {
-        std::fprintf(stderr, "mismatch: %s\n", what);
-        std::abort();
-    }
-}
 
 // The file as it reads back after encoding: a version and all three lists.
 DayFile written(DayFile file) {

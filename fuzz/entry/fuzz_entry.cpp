@@ -3,6 +3,7 @@
 // trimmed, non-empty text and at most ten non-empty trimmed notes, a named day lies after today,
 // a paste is one undo step that undo takes back whole, and a paste for tomorrow places the same
 // entries as one for today.
+#include "fuzz_require.h"
 #include "language/calendar.h"
 #include "platform/clock.h"
 #include "platform/scheduler.h"
@@ -15,15 +16,9 @@
 #include <cstring>
 
 using namespace wendle;
+using wendle::fuzz::require;
 
 namespace {
-
-void require(bool condition, const char* what) {
-    if (!condition) {
-        std::fprintf(stderr, "broken: %s\n", what);
-        std::abort();
-    }
-}
 
 class FixedClock final : public Clock {
 public:

@@ -3,14 +3,19 @@
 #include "app/caret_blink.h"
 #include "app/key_monitor.h"
 #include "app/main_window.h"
+#include "app/notice_board.h"
 #include "app/open_task_count.h"
 #include "app/palette.h"
 #include "app/placeholder_content.h"
 #include "app/preferences.h"
+#include "app/quick_add_key.h"
+#include "app/quick_add_key_text.h"
+#include "app/save_failure_report.h"
 #include "app/selection_model.h"
 #include "app/status_item.h"
 #include "app/uistate.h"
 #include "app/window_frames.h"
+#include "app/write_failure_text.h"
 #include "platform/day_watcher.h"
 #include "platform/desktop_notification_center.h"
 #include "platform/global_hot_key.h"
@@ -35,10 +40,6 @@
 using namespace Qt::StringLiterals;
 
 namespace wendle {
-
-namespace {
-const QKeySequence defaultQuickAddKey(u"Ctrl+Alt+T"_s, QKeySequence::PortableText);
-}
 
 AppDelegate::AppDelegate(AppServices services, QObject* parent)
     : QObject(parent)
@@ -67,6 +68,8 @@ AppDelegate::AppDelegate(AppServices services, QObject* parent)
     m_ui = std::make_unique<UIState>(m_services.prefs);
     m_sel = std::make_unique<SelectionModel>();
     m_dayWatcher = std::make_unique<DayWatcher>(*m_services.clock, *m_services.scheduler);
+    m_notices = std::make_unique<NoticeBoard>();
+    reportSaveFailures();
 
     // Closing the window hides it while a tray shows Wendle, and minimises it otherwise; the
     // tray, the hot key and a new launch bring it back.
@@ -91,6 +94,12 @@ void AppDelegate::applicationDidFinishLaunching() {
 
     connect(m_ui.get(), &UIState::compactChanged, this, &AppDelegate::applyCompact,
             Qt::QueuedConnection);
+    // The notices in the new language; one the user closed stays closed.
+    connect(m_ui.get(), &UIState::languageChanged, this, [this] {
+        if (m_notices->find(Notice::Topic::quickAddKey))
+            showQuickAddKeyState();
+        m_saveFailures->retranslate();
+    });
     connect(
         m_ui.get(), &UIState::paperToneChanged, this, [this] { applyAppearance(); },
         Qt::QueuedConnection);
@@ -151,13 +160,35 @@ void AppDelegate::fillWindow() {
 }
 
 void AppDelegate::registerHotKey() {
-    m_hotKey = new GlobalHotKey(this);
-    connect(m_hotKey, &GlobalHotKey::pressed, this, &AppDelegate::focusQuickAdd);
-    const QString text = preferences::readString(prefs(), preferences::quickAddKey, {});
-    QKeySequence key = QKeySequence::fromString(text, QKeySequence::PortableText);
-    if (key.isEmpty() || key[0].key() == Qt::Key_unknown)
-        key = defaultQuickAddKey;
-    m_hotKey->registerKey(key);
+    m_quickAddKey = new QuickAddKey(prefs(), new GlobalHotKey(*m_services.scheduler), this);
+    connect(m_quickAddKey, &QuickAddKey::pressed, this, &AppDelegate::focusQuickAdd);
+    connect(m_quickAddKey, &QuickAddKey::changed, this, &AppDelegate::showQuickAddKeyState);
+    m_quickAddKey->start();
+}
+
+// The notice stays until the key works, another is chosen or the user dismisses it.
+void AppDelegate::showQuickAddKeyState() {
+    if (const auto notice = quickAddKeyNotice(m_quickAddKey->key(), m_quickAddKey->state()))
+        m_notices->post(*notice);
+    else
+        m_notices->withdraw(Notice::Topic::quickAddKey);
+}
+
+void AppDelegate::reportSaveFailures() {
+    auto notify = [notifications = m_notifications.get()](const QString& title,
+                                                          const QString& body) {
+        NotificationRequest request;
+        request.identifier = u"save-failed"_s;
+        request.title = title;
+        request.body = body;
+        request.trigger = NotificationTrigger::interval(0);
+        notifications->showNow(request);
+    };
+    m_saveFailures = new SaveFailureReport(*m_store, *m_notices, std::move(notify), this);
+    connect(m_saveFailures, &SaveFailureReport::trayLineChanged, this, [this] {
+        if (m_statusItem)
+            m_statusItem->setProblem(m_saveFailures->trayLine());
+    });
 }
 
 void AppDelegate::createStatusItem() {
@@ -173,6 +204,7 @@ void AppDelegate::createStatusItem() {
             return;
         m_statusItem = new StatusItem;
         connect(m_ui.get(), &UIState::languageChanged, m_statusItem, &StatusItem::refreshTexts);
+        m_statusItem->setProblem(m_saveFailures->trayLine());
         connect(m_statusItem, &StatusItem::quickAddRequested, this, &AppDelegate::focusQuickAdd);
         connect(m_statusItem, &StatusItem::quitRequested, this, &AppDelegate::quit);
         updateStatusCount();
@@ -313,8 +345,11 @@ void AppDelegate::prepareToQuit() {
         return;
     m_preparedToQuit = true;
     saveFrame();
-    if (m_store->lastSaveFailed())
-        m_store->retryFailedSave();
+    // The window is going: the last place left to say it is the terminal.
+    if (m_store->lastSaveFailed() && !m_store->retryFailedSave())
+        qWarning("Wendle: the latest changes could not be saved to %s: %s",
+                 qUtf8Printable(m_store->fileURL()),
+                 qUtf8Printable(systemErrorText(m_store->lastSaveError())));
 }
 
 } // namespace wendle

@@ -18,9 +18,11 @@ class Clock;
 class DayWatcher;
 class DiskIo;
 class DesktopNotificationCenter;
-class GlobalHotKey;
 class MainWindow;
+class NoticeBoard;
 class PortalSettings;
+class QuickAddKey;
+class SaveFailureReport;
 class Scheduler;
 class SelectionModel;
 class StatusItem;
@@ -66,6 +68,10 @@ public:
     DayWatcher& dayWatcher() const { return *m_dayWatcher; }
     PortalSettings& desktopSettings() const { return *m_portal; }
     DesktopNotificationCenter& notifications() const { return *m_notifications; }
+    // What the today window tells the user above its entry field.
+    NoticeBoard& notices() const { return *m_notices; }
+    // The global quick-add key; there from the end of the launch sequence on.
+    QuickAddKey* quickAddKey() const { return m_quickAddKey; }
     // Ctrl+Q, the quit command; menus reuse this action.
     QAction* quitAction() const { return m_quitAction; }
 
@@ -110,6 +116,8 @@ private:
     void fillWindow();
     bool darkAppearance() const;
     void registerHotKey();
+    void showQuickAddKeyState();
+    void reportSaveFailures();
     void createStatusItem();
     void updateStatusCount();
     void watchDay();
@@ -119,6 +127,7 @@ private:
     AppServices m_services;
     std::unique_ptr<PortalSettings> m_portal;
     std::unique_ptr<DesktopNotificationCenter> m_notifications;
+    std::unique_ptr<NoticeBoard> m_notices;
     std::unique_ptr<Store> m_store;
     std::unique_ptr<UIState> m_ui;
     std::unique_ptr<SelectionModel> m_sel;
@@ -127,7 +136,8 @@ private:
     MainWindow* m_window = nullptr;
     StatusItem* m_statusItem = nullptr;
     TrayHostWatcher* m_trayHost = nullptr;
-    GlobalHotKey* m_hotKey = nullptr;
+    QuickAddKey* m_quickAddKey = nullptr;
+    SaveFailureReport* m_saveFailures = nullptr;
     TerminationSignals* m_termination = nullptr;
     QAction* m_quitAction = nullptr;
     QByteArray m_savedFrame; // as last stored, so an unmoved window writes nothing

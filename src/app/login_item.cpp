@@ -1,10 +1,12 @@
 #include "app/login_item.h"
 
-#include <QDir>
+#include "store/disk_io.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
+
+#include <cerrno>
 
 using namespace Qt::StringLiterals;
 
@@ -87,17 +89,19 @@ QString LoginItem::entryText() const {
            u"X-GNOME-Autostart-enabled=true\n"_s;
 }
 
-bool LoginItem::setEnabled(bool enabled) const {
+bool LoginItem::setEnabled(bool enabled, int* error) const {
     const QString file = path();
+    DiskIo disk;
+    errno = 0;
+    bool done = false;
     if (!enabled)
-        return !QFileInfo::exists(file) || QFile::remove(file);
-    if (!QDir().mkpath(QFileInfo(file).absolutePath()))
-        return false;
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    out.write(entryText().toUtf8());
-    return out.commit();
+        done = !QFileInfo::exists(file) || disk.removeFile(file);
+    else
+        done = disk.makeDirectory(QFileInfo(file).absolutePath()) &&
+               disk.writeFileAtomically(file, entryText().toUtf8());
+    if (error)
+        *error = done ? 0 : errno;
+    return done;
 }
 
 } // namespace wendle

@@ -15,8 +15,8 @@ public:
     QString path() const;
     // The entry exists and neither hides nor disables itself.
     bool isEnabled() const;
-    // Writes or removes the entry; false when that failed.
-    bool setEnabled(bool enabled) const;
+    // Writes or removes the entry; false when that failed, with the errno in error when given.
+    bool setEnabled(bool enabled, int* error = nullptr) const;
 
     // The desktop entry's text.
     QString entryText() const;

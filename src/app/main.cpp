@@ -5,6 +5,9 @@
 #include "app/main_window.h"
 #include "app/menus.h"
 #include "app/preferences.h"
+#include "app/quick_add_key.h"
+#include "app/quick_add_key_text.h"
+#include "app/start_failure.h"
 #include "language/i18n.h"
 #include "platform/clock.h"
 #include "platform/display_check.h"
@@ -35,13 +38,10 @@ void preferX11OnWayland() {
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
-// The quick-add key as the delegate registers it, for the shortcuts panel to show.
-QKeySequence quickAddKey(const QSettings& prefs) {
-    const QKeySequence key = QKeySequence::fromString(
-        preferences::readString(prefs, preferences::quickAddKey, {}), QKeySequence::PortableText);
-    if (key.isEmpty() || key[0].key() == Qt::Key_unknown)
-        return QKeySequence(u"Ctrl+Alt+T"_s, QKeySequence::PortableText);
-    return key;
+// The quick-add key as the shortcuts panel shows it: marked while it does not work.
+ShortcutsView::QuickAddKeyShown shownQuickAddKey(const QuickAddKey& key) {
+    return {quickAddKeyName(key.key(), key.state()),
+            key.key().isEmpty() || quickAddKeyWorks(key.state())};
 }
 
 void print(std::FILE* stream, const QString& text) {
@@ -108,10 +108,18 @@ int main(int argc, char* argv[]) {
 
     // A second Store on the same day file would lose changes: hand over and leave. That needs
     // no display, so a launch from a terminal without one still reaches the running Wendle.
+    // Without the lock there is no telling whether another one runs, so the launch says why and
+    // stops rather than risk it; every later launch would run unguarded too.
     SingleInstance instance(SingleInstance::defaultFolder());
-    if (!instance.becomePrimary()) {
-        instance.activatePrimary(SingleInstance::launchToken(), command.newTask);
-        return 0;
+    SingleInstance::Claim claim = instance.becomePrimary();
+    if (claim == SingleInstance::Claim::heldElsewhere) {
+        if (instance.activatePrimary(SingleInstance::launchToken(), command.newTask))
+            return 0;
+        claim = instance.becomePrimary(); // the running one may have quit meanwhile
+    }
+    if (claim != SingleInstance::Claim::primary) {
+        std::fprintf(stderr, "%s\n", qPrintable(startFailureText(instance.failure())));
+        return 1;
     }
 
     preferX11OnWayland();
@@ -135,8 +143,9 @@ int main(int argc, char* argv[]) {
     services.scheduler = &scheduler;
     AppDelegate delegate(services);
     delegate.setContentFactory([&prefs, &scheduler](AppDelegate& d) -> QWidget* {
-        const ViewContext context{&d.store(), &d.ui(), &d.sel(),
-                                  &scheduler, &prefs,  [&d] { return d.reduceMotion(); }};
+        ViewContext context{&d.store(), &d.ui(), &d.sel(),
+                            &scheduler, &prefs,  [&d] { return d.reduceMotion(); }};
+        context.notices = &d.notices();
         auto* view = new ContentView(context);
         QObject::connect(&d, &AppDelegate::focusAddRequested, view, &ContentView::focusAdd);
         return view;
@@ -147,16 +156,19 @@ int main(int argc, char* argv[]) {
                      &AppDelegate::activate);
     QObject::connect(&instance, &SingleInstance::newTaskRequested, &delegate,
                      &AppDelegate::activate);
-    instance.listen();
+    instance.listen(scheduler);
     delegate.applicationDidFinishLaunching();
     // Handing the icon to the window decodes every size, which can wait for the first frame.
     // Window lists show at most 128 px; the 256 px size alone would take 0.5 MB on the way.
     QTimer::singleShot(0, &app, [] { QApplication::setWindowIcon(appIcon(128)); });
     AppMenus menus(delegate, std::make_unique<LoginItem>(QStringLiteral(WENDLE_DESKTOP_ID),
                                                          QCoreApplication::applicationFilePath()));
-    menus.setShortcutsPanelFactory([&delegate, &prefs]() -> QWidget* {
-        return new ShortcutsPanel(
-            delegate.ui(), [&prefs] { return quickAddKey(prefs); }, delegate.window());
+    menus.setShortcutsPanelFactory([&delegate]() -> QWidget* {
+        QuickAddKey* key = delegate.quickAddKey();
+        auto* panel = new ShortcutsPanel(
+            delegate.ui(), [key] { return shownQuickAddKey(*key); }, delegate.window());
+        QObject::connect(key, &QuickAddKey::changed, panel->view(), &ShortcutsView::rebuild);
+        return panel;
     });
     return app.exec();
 }

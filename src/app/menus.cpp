@@ -4,12 +4,15 @@
 #include "app/app_delegate.h"
 #include "app/login_item.h"
 #include "app/main_window.h"
+#include "app/notice_board.h"
 #include "app/palette.h"
 #include "app/preferences.h"
+#include "app/quick_add_key_dialog.h"
 #include "app/uistate.h"
 #include "app/undo_commands.h"
 #include "app/updater.h"
 #include "app/window_controls.h"
+#include "app/write_failure_text.h"
 #include "language/i18n.h"
 #include "store/store.h"
 
@@ -188,6 +191,10 @@ AppMenus::AppMenus(AppDelegate& delegate, std::unique_ptr<LoginItem> loginItem, 
     }
     addWindowShortcuts();
     installMenus();
+    connect(&m_delegate.notices(), &NoticeBoard::actionInvoked, this, [this](Notice::Topic topic) {
+        if (topic == Notice::Topic::quickAddKey)
+            chooseQuickAddKey();
+    });
     m_updater->checkAutomatically(QDateTime::currentDateTimeUtc(), window);
 }
 
@@ -195,6 +202,7 @@ AppMenus::~AppMenus() {
     delete m_menu;
     delete m_shortcutsPanel;
     delete m_about;
+    delete m_quickAddKeyDialog;
 }
 
 QMenu* AppMenus::buildMenu() {
@@ -209,6 +217,7 @@ QMenu* AppMenus::buildMenu() {
     app->setToolTipsVisible(true);
     app->addSeparator();
     item(app, localised("Start at Login"), [this] { toggleLoginItem(); })->setCheckable(true);
+    item(app, localised("Quick-Add Key…"), [this] { chooseQuickAddKey(); });
     app->addSeparator();
     item(
         app, localised("Quit Wendle"), [this] { m_delegate.quit(); },
@@ -309,6 +318,9 @@ void AppMenus::installMenus() {
     updateStyleMenus();
     updateLanguageMenu();
     updateLoginMenu();
+    // A language change words the notice anew; one the user closed stays closed.
+    if (m_loginFailure && m_delegate.notices().find(Notice::Topic::startAtLogin))
+        showLoginFailure();
     // The old menus may be delivering the very command that replaced them.
     if (previous)
         previous->deleteLater();
@@ -468,9 +480,48 @@ void AppMenus::setWindowSize(const QSize& size) {
 }
 
 void AppMenus::toggleLoginItem() {
-    if (!m_loginItem->setEnabled(!m_loginItem->isEnabled()))
+    const bool enabling = !m_loginItem->isEnabled();
+    int error = 0;
+    if (m_loginItem->setEnabled(enabling, &error)) {
+        m_loginFailure.reset();
+    } else {
         QApplication::beep();
+        m_loginFailure = {enabling, error};
+    }
+    showLoginFailure();
     updateLoginMenu();
+}
+
+// Also after a language change, in the new language, while the notice is still shown.
+void AppMenus::showLoginFailure() {
+    NoticeBoard& board = m_delegate.notices();
+    if (!m_loginFailure) {
+        board.withdraw(Notice::Topic::startAtLogin);
+        return;
+    }
+    const auto [enabling, error] = *m_loginFailure;
+    Notice notice;
+    notice.topic = Notice::Topic::startAtLogin;
+    notice.text = loginItemFailureText(enabling, error);
+    const QString reason = systemErrorText(error);
+    notice.detail = m_loginItem->path() + (reason.isEmpty() ? QString() : u": "_s + reason);
+    board.post(notice);
+}
+
+QWidget* AppMenus::quickAddKeyDialog() const {
+    return m_quickAddKeyDialog;
+}
+
+void AppMenus::chooseQuickAddKey() {
+    QuickAddKey* key = m_delegate.quickAddKey();
+    if (!key)
+        return;
+    if (!m_quickAddKeyDialog)
+        m_quickAddKeyDialog = new QuickAddKeyDialog(*key, m_delegate.window());
+    m_quickAddKeyDialog->showStoredKey();
+    m_quickAddKeyDialog->show();
+    m_quickAddKeyDialog->raise();
+    m_quickAddKeyDialog->activateWindow();
 }
 
 void AppMenus::showAbout() {

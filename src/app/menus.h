@@ -11,6 +11,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 class QAction;
 
@@ -21,6 +23,7 @@ namespace wendle {
 
 class AppDelegate;
 class LoginItem;
+class QuickAddKeyDialog;
 class Updater;
 
 // The menus and every command behind them: the menu button in the window's header (and F10), or
@@ -65,6 +68,7 @@ public:
     void resetDefaults();
     void setWindowSize(const QSize& size);
     void toggleLoginItem();
+    void chooseQuickAddKey();
     void showAbout();
     void sendFeedback();
     void newTask();
@@ -81,6 +85,7 @@ public:
     }
     QWidget* shortcutsPanel() const { return m_shortcutsPanel; }
     QWidget* aboutDialog() const { return m_about; }
+    QWidget* quickAddKeyDialog() const;
     Updater& updater() const { return *m_updater; }
 
     static constexpr QSize compactSize{240, 280};
@@ -101,6 +106,7 @@ private:
     };
 
     void installMenus();
+    void showLoginFailure();
     void addWindowShortcuts();
     void editFocused(const char* slot);
 
@@ -111,9 +117,11 @@ private:
     QToolButton* m_button = nullptr;
     QMenuBar* m_menuBar = nullptr;
     PanelFactory m_shortcutsPanelFactory;
+    std::optional<std::pair<bool, int>> m_loginFailure; // turning on or off, and its errno
     QList<KeyEquivalent> m_keyEquivalents;
     QPointer<QWidget> m_shortcutsPanel;
     QPointer<QWidget> m_about;
+    QPointer<QuickAddKeyDialog> m_quickAddKeyDialog;
 };
 
 } // namespace wendle

@@ -34,8 +34,8 @@ namespace {
 inline constexpr QLatin1StringView feedKey{"updateFeedURL"};
 inline constexpr QLatin1StringView automaticKey{"automaticallyCheckForUpdates"};
 inline constexpr QLatin1StringView lastCheckKey{"lastUpdateCheck"};
-// The helper ends a stalled transfer itself; this only catches a helper that hangs.
-inline constexpr int helperGuardMs = feed::transferTimeoutMs + 5000;
+// The helper ends a stalled or endless transfer itself; this only catches a helper that hangs.
+inline constexpr int helperGuardMs = feed::fetchDeadlineMs + 5000;
 
 QVersionNumber parsed(QString text) {
     text = text.trimmed();

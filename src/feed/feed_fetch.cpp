@@ -1,6 +1,7 @@
 #include "feed/feed_fetch.h"
 
 #include "feed/feed_rules.h"
+#include "platform/scheduler.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -8,8 +9,9 @@
 
 namespace wendle::feed {
 
-FeedFetch::FeedFetch(QObject* parent)
+FeedFetch::FeedFetch(Scheduler& scheduler, QObject* parent)
     : QObject(parent)
+    , m_scheduler(scheduler)
     , m_network(new QNetworkAccessManager(this)) {}
 
 void FeedFetch::start(const QUrl& url) {
@@ -23,6 +25,8 @@ void FeedFetch::start(const QUrl& url) {
         take(reply);
         finish(reply, reply->error() == QNetworkReply::NoError);
     });
+    // The reply is the context: a fetch that is done has nothing left to end.
+    m_scheduler.after(fetchDeadlineMs, reply, [this, reply] { finish(reply, false); });
 }
 
 void FeedFetch::take(QNetworkReply* reply) {
@@ -33,6 +37,9 @@ void FeedFetch::take(QNetworkReply* reply) {
 }
 
 void FeedFetch::finish(QNetworkReply* reply, bool ok) {
+    if (m_done)
+        return;
+    m_done = true;
     reply->disconnect(this);
     const QUrl finalUrl = reply->url();
     if (reply->isRunning())

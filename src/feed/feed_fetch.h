@@ -7,6 +7,10 @@
 class QNetworkAccessManager;
 class QNetworkReply;
 
+namespace wendle {
+class Scheduler;
+}
+
 namespace wendle::feed {
 
 struct FetchResult {
@@ -16,12 +20,13 @@ struct FetchResult {
 };
 
 // One GET of a release feed: no redirect to a less safe scheme, a transfer that stalls for the
-// timeout fails, and the body is cut at the byte limit.
+// timeout or is still running at the deadline fails, and the body is cut at the byte limit.
 class FeedFetch : public QObject {
     Q_OBJECT
 
 public:
-    explicit FeedFetch(QObject* parent = nullptr);
+    // The scheduler times the deadline.
+    explicit FeedFetch(Scheduler& scheduler, QObject* parent = nullptr);
 
     void start(const QUrl& url);
 
@@ -32,8 +37,10 @@ private:
     void take(QNetworkReply* reply);
     void finish(QNetworkReply* reply, bool ok);
 
+    Scheduler& m_scheduler;
     QNetworkAccessManager* m_network;
     QByteArray m_body;
+    bool m_done = false;
 };
 
 } // namespace wendle::feed

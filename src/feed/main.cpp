@@ -5,6 +5,7 @@
 
 #include "feed/feed_fetch.h"
 #include "feed/feed_rules.h"
+#include "platform/scheduler.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -44,7 +45,8 @@ int main(int argc, char** argv) {
     if (!url.isValid() || !isAllowed(url, allowLoopbackHttp))
         return refused;
 
-    FeedFetch fetch;
+    wendle::QtScheduler scheduler;
+    FeedFetch fetch(scheduler);
     QObject::connect(&fetch, &FeedFetch::done, &app, [](const FetchResult& result) {
         QCoreApplication::exit(result.ok ? print(result) : unreachable);
     });

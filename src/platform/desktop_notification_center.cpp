@@ -1,6 +1,7 @@
 #include "platform/desktop_notification_center.h"
 
 #include "platform/clock.h"
+#include "platform/regular_file.h"
 #include "platform/scheduler.h"
 
 #include <QDBusMessage>
@@ -11,14 +12,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSaveFile>
 #include <QSet>
 #include <QVariantMap>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace wendle {
 
@@ -62,35 +61,6 @@ QString escapedMarkup(const QString& text) {
             out += c;
     }
     return out;
-}
-
-// The file: {"version": 1, "pending": [request, ...]}, each request
-// {"identifier", "title", "body", "sound", and either
-//  "calendar": {"year", "month", "day", "hour"} or "interval": {"seconds", "due"}},
-// "due" being the moment fixed at submission as ISO 8601 UTC with milliseconds.
-QJsonObject requestToJson(const NotificationRequest& request, const QDateTime& intervalDue) {
-    QJsonObject object{
-        {QStringLiteral("identifier"), request.identifier},
-        {QStringLiteral("title"), request.title},
-        {QStringLiteral("body"), request.body},
-        {QStringLiteral("sound"), request.defaultSound},
-    };
-    const NotificationTrigger& t = request.trigger;
-    if (t.kind == NotificationTrigger::Kind::calendar) {
-        object.insert(QStringLiteral("calendar"), QJsonObject{
-                                                      {QStringLiteral("year"), t.year},
-                                                      {QStringLiteral("month"), t.month},
-                                                      {QStringLiteral("day"), t.day},
-                                                      {QStringLiteral("hour"), t.hour},
-                                                  });
-    } else {
-        object.insert(QStringLiteral("interval"),
-                      QJsonObject{
-                          {QStringLiteral("seconds"), t.seconds},
-                          {QStringLiteral("due"), intervalDue.toUTC().toString(Qt::ISODateWithMs)},
-                      });
-    }
-    return object;
 }
 
 } // namespace
@@ -166,6 +136,10 @@ void DesktopNotificationCenter::withdraw(const QStringList& identifiers) {
         return;
     save();
     arm();
+}
+
+void DesktopNotificationCenter::showNow(const NotificationRequest& request) {
+    deliver(request);
 }
 
 std::optional<QDateTime> DesktopNotificationCenter::dueMoment(const Pending& pending) const {
@@ -297,57 +271,33 @@ void DesktopNotificationCenter::onClosed(uint id, uint) {
     m_shown.remove(id);
 }
 
+// Anything at the file's place that is not a regular file of its own (a link, a device, a FIFO,
+// a folder) or that cannot be read is moved aside unopened, so that nothing blocks and the next
+// write has the place to itself.
 void DesktopNotificationCenter::load() {
-    QFile file(m_filePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
-    const QJsonArray list = document.object().value(QStringLiteral("pending")).toArray();
-    for (const QJsonValue& value : list) {
-        const QJsonObject object = value.toObject();
-        Pending pending;
-        NotificationRequest& request = pending.request;
-        request.identifier = object.value(QStringLiteral("identifier")).toString();
-        request.title = object.value(QStringLiteral("title")).toString();
-        request.body = object.value(QStringLiteral("body")).toString();
-        request.defaultSound = object.value(QStringLiteral("sound")).toBool(true);
-        if (request.identifier.isEmpty())
-            continue;
-        if (object.contains(QStringLiteral("calendar"))) {
-            const QJsonObject c = object.value(QStringLiteral("calendar")).toObject();
-            request.trigger = {
-                NotificationTrigger::Kind::calendar,      c.value(QStringLiteral("year")).toInt(),
-                c.value(QStringLiteral("month")).toInt(), c.value(QStringLiteral("day")).toInt(),
-                c.value(QStringLiteral("hour")).toInt(),  0};
-        } else if (object.contains(QStringLiteral("interval"))) {
-            const QJsonObject i = object.value(QStringLiteral("interval")).toObject();
-            // A number out of the integer range reads as 0; a plain cast would be undefined.
-            request.trigger =
-                NotificationTrigger::interval(i.value(QStringLiteral("seconds")).toInteger());
-            pending.intervalDue =
-                QDateTime::fromString(i.value(QStringLiteral("due")).toString(), Qt::ISODateWithMs);
-            if (!pending.intervalDue.isValid())
-                continue;
-        } else {
-            continue;
-        }
-        m_pending.append(std::move(pending));
-    }
+    FileRead read = readRegularFile(m_filePath, Links::refuse);
+    if (read.status == FileRead::Status::read)
+        m_pending = decodeNotificationFile(read.bytes);
+    else if (read.status != FileRead::Status::missing)
+        setAside();
+}
+
+void DesktopNotificationCenter::setAside() {
+    const QFileInfo file(m_filePath);
+    const QString stamp = m_clock->now().toString(u"yyyy-MM-ddTHH-mm-ss-zzz");
+    const QString target =
+        file.path() + QStringLiteral("/notifications.unreadable-") + stamp + u".json";
+    ::rename(QFile::encodeName(m_filePath).constData(), QFile::encodeName(target).constData());
 }
 
 void DesktopNotificationCenter::save() const {
-    QJsonArray list;
-    for (const Pending& pending : m_pending)
-        list.append(requestToJson(pending.request, pending.intervalDue));
-    const QJsonObject root{{QStringLiteral("version"), 1}, {QStringLiteral("pending"), list}};
-
     // Failures are silent: the requests stay in memory for this run.
     QDir().mkpath(QFileInfo(m_filePath).absolutePath());
     QSaveFile file(m_filePath);
     if (!file.open(QIODevice::WriteOnly))
         return;
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
+    file.write(encodeNotificationFile(m_pending));
     file.commit();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/notification_center.h"
+#include "platform/notification_file.h"
 
 #include <QDBusConnection>
 #include <QDateTime>
@@ -35,6 +36,10 @@ public:
     void submitAll(const QList<NotificationRequest>& requests) override;
     void withdraw(const QStringList& identifiers) override;
 
+    // Hands the request to the desktop at once, whatever its trigger, and keeps it nowhere: for
+    // what the user must hear of now, such as changes that cannot be saved.
+    void showNow(const NotificationRequest& request);
+
     // Shows what is due, drops what belongs to an earlier day and arms the timer again. The
     // shell calls it after a wake, a clock jump or a time-zone change; the timer calls it too.
     void rearm();
@@ -52,10 +57,7 @@ private Q_SLOTS:
     void onClosed(uint id, uint reason);
 
 private:
-    struct Pending {
-        NotificationRequest request;
-        QDateTime intervalDue; // interval triggers: the moment fixed at submission
-    };
+    using Pending = PendingNotification;
 
     std::optional<QDateTime> dueMoment(const Pending& pending) const;
     std::optional<QDate> triggerDay(const Pending& pending) const;
@@ -65,6 +67,7 @@ private:
 
     void listenToServer();
     void load();
+    void setAside();
     void save() const;
 
     QString m_filePath;

@@ -1,5 +1,7 @@
 #include "platform/line_connection.h"
 
+#include "platform/scheduler.h"
+
 #include <QPointer>
 
 #include <cerrno>
@@ -12,16 +14,35 @@ namespace {
 constexpr qsizetype readBudgetBytes = 64 * 1024;
 } // namespace
 
-LineConnection::LineConnection(int fd, LineHandler onLine, QObject* parent)
+LineConnection::LineConnection(int fd, LineHandler onLine, Scheduler& scheduler, QObject* parent)
     : QObject(parent)
     , m_fd(fd)
     , m_notifier(fd, QSocketNotifier::Read)
-    , m_onLine(std::move(onLine)) {
+    , m_onLine(std::move(onLine))
+    , m_scheduler(scheduler) {
     connect(&m_notifier, &QSocketNotifier::activated, this, &LineConnection::readAvailable);
+    armIdleTimeout();
 }
 
 LineConnection::~LineConnection() {
     close();
+}
+
+void LineConnection::finish() {
+    const QPointer<LineConnection> alive(this);
+    readAvailable();
+    if (alive)
+        drop();
+}
+
+// Each whole line starts the idle time again. When it runs out, what arrived meanwhile is still
+// read: the window may have been too busy to take it.
+void LineConnection::armIdleTimeout() {
+    const quint64 generation = ++m_idleGeneration;
+    m_scheduler.after(idleTimeoutMs, this, [this, generation] {
+        if (generation == m_idleGeneration)
+            finish();
+    });
 }
 
 void LineConnection::readAvailable() {
@@ -38,30 +59,20 @@ void LineConnection::readAvailable() {
             return;
         }
         budget -= got;
-        m_pending.append(chunk, got);
         // Taken out before any is handled: a handler may run a nested event loop that
         // reads again.
-        for (const QByteArray& line : takeLines()) {
-            if (line.size() > maxLineBytes) {
-                drop();
-                return;
-            }
+        const auto lines = m_lines.feed(QByteArrayView(chunk, got));
+        if (!lines) {
+            drop();
+            return;
+        }
+        for (const QByteArray& line : *lines) {
+            armIdleTimeout();
             m_onLine(line);
             if (!alive)
                 return;
         }
-        if (m_pending.size() > maxLineBytes)
-            drop();
     }
-}
-
-QList<QByteArray> LineConnection::takeLines() {
-    QList<QByteArray> lines;
-    qsizetype start = 0;
-    for (qsizetype end; (end = m_pending.indexOf('\n', start)) >= 0; start = end + 1)
-        lines.append(m_pending.sliced(start, end - start));
-    m_pending.remove(0, start);
-    return lines;
 }
 
 void LineConnection::drop() {
@@ -75,7 +86,6 @@ void LineConnection::close() {
     m_notifier.setEnabled(false);
     ::close(m_fd);
     m_fd = -1;
-    m_pending.clear();
 }
 
 } // namespace wendle

@@ -65,12 +65,20 @@ bool toAddress(const QString& path, sockaddr_un& address) {
     return true;
 }
 
+bool peerIsThisUser(int fd) {
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && size == sizeof peer &&
+           peer.uid == ::geteuid();
+}
+
 bool sendOnce(const sockaddr_un& address, QByteArrayView data, int timeoutMs) {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
         return false;
     const QDeadlineTimer deadline(timeoutMs);
-    const bool sent = connectTo(fd, address, deadline) && writeAll(fd, data, deadline);
+    const bool sent =
+        connectTo(fd, address, deadline) && peerIsThisUser(fd) && writeAll(fd, data, deadline);
     ::close(fd);
     return sent;
 }

@@ -1,19 +1,18 @@
 #include "platform/portal_shortcuts.h"
 
+#include "platform/scheduler.h"
+
 #include <QDBusArgument>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusMetaType>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QKeySequence>
 
 using namespace Qt::StringLiterals;
 
 namespace wendle::portal {
-
-struct Shortcut {
-    QString id;
-    QVariantMap properties;
-};
-using Shortcuts = QList<Shortcut>;
 
 QDBusArgument& operator<<(QDBusArgument& out, const Shortcut& shortcut) {
     out.beginStructure();
@@ -31,8 +30,6 @@ const QDBusArgument& operator>>(const QDBusArgument& in, Shortcut& shortcut) {
 
 } // namespace wendle::portal
 
-Q_DECLARE_METATYPE(wendle::portal::Shortcut)
-
 namespace wendle {
 
 namespace {
@@ -40,6 +37,34 @@ const QString portalService = u"org.freedesktop.portal.Desktop"_s;
 const QString portalPath = u"/org/freedesktop/portal/desktop"_s;
 const QString portalInterface = u"org.freedesktop.portal.GlobalShortcuts"_s;
 const QString shortcutId = u"quick-add"_s;
+
+// The errors that mean the desktop has no such portal, rather than that it said no.
+bool meansAbsent(const QString& errorName) {
+    static const QStringList absent{
+        u"org.freedesktop.DBus.Error.ServiceUnknown"_s,
+        u"org.freedesktop.DBus.Error.NameHasNoOwner"_s,
+        u"org.freedesktop.DBus.Error.UnknownMethod"_s,
+        u"org.freedesktop.DBus.Error.UnknownInterface"_s,
+        u"org.freedesktop.DBus.Error.UnknownObject"_s,
+        u"org.freedesktop.DBus.Error.Spawn.ServiceNotFound"_s,
+        u"org.freedesktop.DBus.Error.Spawn.ExecFailed"_s,
+        u"org.freedesktop.DBus.Error.Spawn.ChildExited"_s,
+        u"org.freedesktop.DBus.Error.Disconnected"_s,
+    };
+    return absent.contains(errorName);
+}
+
+// Request tokens must not repeat while this connection lives, whichever object asks.
+QString nextToken(const QString& prefix) {
+    static int counter = 0;
+    return prefix + QString::number(++counter);
+}
+
+bool meansSilence(const QString& errorName) {
+    return errorName == u"org.freedesktop.DBus.Error.NoReply" ||
+           errorName == u"org.freedesktop.DBus.Error.Timeout" ||
+           errorName == u"org.freedesktop.DBus.Error.TimedOut";
+}
 } // namespace
 
 PortalRequest::PortalRequest(const QDBusConnection& bus, const QString& requestPath,
@@ -52,9 +77,9 @@ PortalGlobalShortcutsInterface::PortalGlobalShortcutsInterface(const QDBusConnec
     : QDBusAbstractInterface(portalService, portalPath, "org.freedesktop.portal.GlobalShortcuts",
                              bus, parent) {}
 
-PortalShortcuts::PortalShortcuts(const QDBusConnection& sessionBus, std::function<void()> onPress)
+PortalShortcuts::PortalShortcuts(const QDBusConnection& sessionBus, Scheduler& scheduler)
     : m_bus(sessionBus)
-    , m_onPress(std::move(onPress)) {
+    , m_scheduler(scheduler) {
     qDBusRegisterMetaType<portal::Shortcut>();
     qDBusRegisterMetaType<portal::Shortcuts>();
     if (!m_bus.isConnected())
@@ -63,9 +88,15 @@ PortalShortcuts::PortalShortcuts(const QDBusConnection& sessionBus, std::functio
     connect(
         shortcuts, &PortalGlobalShortcutsInterface::Activated, this,
         [this](const QDBusObjectPath& session, const QString& id, qulonglong, const QVariantMap&) {
-            if (session.path() == m_session && id == shortcutId)
-                m_onPress();
+            if (m_step == Step::bound && session.path() == m_session && id == shortcutId)
+                press();
         });
+    // The user changed the key in the desktop's settings.
+    connect(shortcuts, &PortalGlobalShortcutsInterface::ShortcutsChanged, this,
+            [this](const QDBusObjectPath& session, const portal::Shortcuts& list) {
+                if (m_step == Step::bound && session.path() == m_session)
+                    bound(list);
+            });
 }
 
 QString PortalShortcuts::triggerText(QKeyCombination key) {
@@ -92,44 +123,130 @@ QString PortalShortcuts::requestPath(const QString& token) const {
     return u"/org/freedesktop/portal/desktop/request/"_s + sender + u'/' + token;
 }
 
-bool PortalShortcuts::grab(QKeyCombination key) {
+void PortalShortcuts::grab(QKeyCombination key) {
     release();
-    if (!m_bus.isConnected())
-        return false;
+    if (!m_bus.isConnected()) {
+        report({GlobalHotKey::Status::unsupported, {}, false});
+        return;
+    }
     m_trigger = triggerText(key);
-    const int generation = ++m_generation;
-    const QString token = u"wendle_session_"_s + QString::number(generation);
-    auto* request = new PortalRequest(m_bus, requestPath(token), this);
+    m_step = Step::creating;
+    m_requests = new QObject(this);
+    const QString token = nextToken(u"wendle_session_"_s);
+    QDBusMessage create = QDBusMessage::createMethodCall(portalService, portalPath, portalInterface,
+                                                         u"CreateSession"_s);
+    create << QVariantMap{{u"handle_token"_s, token},
+                          {u"session_handle_token"_s, nextToken(u"wendle_"_s)}};
+    ask(create, token);
+}
+
+// Sends a request whose answer comes as a Response on the request object named after the
+// token. The object is watched before the call, so that a quick answer is not missed.
+void PortalShortcuts::ask(const QDBusMessage& call, const QString& token) {
+    const int generation = m_generation;
+    auto* request = new PortalRequest(m_bus, requestPath(token), m_requests);
     connect(request, &PortalRequest::Response, this,
             [this, request, generation](uint response, const QVariantMap& results) {
                 request->deleteLater();
-                if (response != 0 || generation != m_generation)
-                    return;
-                m_session = results.value(u"session_handle"_s).toString();
-                bind();
+                if (generation == m_generation)
+                    answered(response, results);
             });
-    QDBusMessage create = QDBusMessage::createMethodCall(portalService, portalPath, portalInterface,
-                                                         u"CreateSession"_s);
-    create << QVariantMap{
-        {u"handle_token"_s, token},
-        {u"session_handle_token"_s, QString(u"wendle_"_s + QString::number(generation))}};
-    m_bus.asyncCall(create);
-    return true;
+    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), m_requests);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, request, generation](QDBusPendingCallWatcher* call) {
+                call->deleteLater();
+                const QDBusPendingReply<QDBusObjectPath> reply = *call;
+                if (generation != m_generation)
+                    return;
+                if (reply.isError()) {
+                    request->deleteLater();
+                    failed(reply.error().name());
+                }
+            });
+    armDeadline();
+}
+
+void PortalShortcuts::answered(uint response, const QVariantMap& results) {
+    delete m_deadline;
+    m_deadline = nullptr;
+    // 1: the user cancelled, 2: the desktop ended it another way.
+    if (response != 0) {
+        m_step = Step::idle;
+        report({GlobalHotKey::Status::refused, {}, false});
+        return;
+    }
+    if (m_step == Step::creating) {
+        m_session = results.value(u"session_handle"_s).toString();
+        if (m_session.isEmpty()) {
+            m_step = Step::idle;
+            report({GlobalHotKey::Status::refused, {}, false});
+            return;
+        }
+        bind();
+    } else if (m_step == Step::binding) {
+        m_step = Step::bound;
+        portal::Shortcuts list;
+        const QVariant value = results.value(u"shortcuts"_s);
+        if (value.canConvert<QDBusArgument>())
+            value.value<QDBusArgument>() >> list;
+        bound(list);
+    }
+}
+
+void PortalShortcuts::failed(const QString& errorName) {
+    delete m_deadline;
+    m_deadline = nullptr;
+    m_step = Step::idle;
+    if (meansAbsent(errorName))
+        report({GlobalHotKey::Status::unsupported, {}, false});
+    else if (meansSilence(errorName))
+        report({GlobalHotKey::Status::noAnswer, {}, false});
+    else
+        report({GlobalHotKey::Status::refused, {}, false});
 }
 
 void PortalShortcuts::bind() {
-    const QString token = u"wendle_bind_"_s + QString::number(m_generation);
+    m_step = Step::binding;
+    const QString token = nextToken(u"wendle_bind_"_s);
     QDBusMessage message = QDBusMessage::createMethodCall(portalService, portalPath,
                                                           portalInterface, u"BindShortcuts"_s);
     const portal::Shortcuts shortcuts{
         {shortcutId, {{u"description"_s, u"Quick add"_s}, {u"preferred_trigger"_s, m_trigger}}}};
     message << QVariant::fromValue(QDBusObjectPath(m_session)) << QVariant::fromValue(shortcuts)
             << QString() << QVariantMap{{u"handle_token"_s, token}};
-    m_bus.asyncCall(message);
+    ask(message, token);
+}
+
+// The desktop lists what it bound; a list without our shortcut means it did not take it.
+void PortalShortcuts::bound(const portal::Shortcuts& list) {
+    for (const portal::Shortcut& shortcut : list) {
+        if (shortcut.id == shortcutId) {
+            const QString trigger = shortcut.properties.value(u"trigger_description"_s).toString();
+            report({GlobalHotKey::Status::held, trigger, false});
+            return;
+        }
+    }
+    report({GlobalHotKey::Status::refused, {}, false});
+}
+
+void PortalShortcuts::armDeadline() {
+    delete m_deadline;
+    m_deadline = new QObject(this);
+    m_scheduler.after(answerDeadlineMs, m_deadline, [this] {
+        m_deadline->deleteLater();
+        m_deadline = nullptr;
+        // Still listening: a desktop that asks the user first may answer after all.
+        report({GlobalHotKey::Status::noAnswer, {}, false});
+    });
 }
 
 void PortalShortcuts::release() {
     ++m_generation;
+    delete m_requests;
+    m_requests = nullptr;
+    delete m_deadline;
+    m_deadline = nullptr;
+    m_step = Step::idle;
     if (m_session.isEmpty())
         return;
     m_bus.asyncCall(QDBusMessage::createMethodCall(

@@ -1,19 +1,21 @@
 #include "platform/single_instance.h"
 
+#include "platform/instance_request.h"
 #include "platform/line_connection.h"
 #include "platform/local_socket.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSocketNotifier>
-#include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -31,12 +33,16 @@ constexpr int handOverPatienceMs = 15000;
 constexpr int retryPauseMs = 100;
 constexpr int fdShortagePauseMs = 1000;
 constexpr int listenBacklog = 16;
-constexpr QByteArrayView activateCommand = "activate";
-constexpr QByteArrayView newTaskCommand = "new-task";
+const char* const lockName = "wendle.lock";
+
+QByteArray encoded(const QString& path) {
+    return QFile::encodeName(path);
+}
 
 // Whether some process holds the instance lock.
 bool lockIsHeld(const QString& path) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    const int fd =
+        ::open(encoded(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
     const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
@@ -44,11 +50,34 @@ bool lockIsHeld(const QString& path) {
     return held;
 }
 
+bool isPrivateFolder(const QString& path) {
+    struct stat status {};
+    return ::lstat(encoded(path).constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
+           status.st_uid == ::geteuid() && (status.st_mode & 077) == 0;
+}
+
+// With its parents, each private to the user, as the base directory specification asks.
+bool makeFolders(const QString& path) {
+    if (::mkdir(encoded(path).constData(), 0700) == 0 || errno == EEXIST)
+        return true;
+    const QString parent = QFileInfo(path).path();
+    if (errno != ENOENT || parent == path || !makeFolders(parent))
+        return false;
+    return ::mkdir(encoded(path).constData(), 0700) == 0 || errno == EEXIST;
+}
+
+bool nearDescriptorLimit(int fd) {
+    rlimit limit{};
+    return ::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+           rlim_t(fd) + SingleInstance::descriptorReserve >= limit.rlim_cur;
+}
+
 } // namespace
 
 SingleInstance::SingleInstance(const QString& folder, QObject* parent)
     : QObject(parent)
-    , m_lockPath(folder + u"/wendle.lock"_s)
+    , m_folder(folder)
+    , m_lockPath(folder + u'/' + QLatin1StringView(lockName))
     , m_socketPath(folder + u"/wendle.socket"_s) {}
 
 SingleInstance::~SingleInstance() {
@@ -56,17 +85,20 @@ SingleInstance::~SingleInstance() {
         delete m_listening;
         ::close(m_listenFd);
         // Still ours: the lock is released only below.
-        ::unlink(QFile::encodeName(m_socketPath).constData());
+        ::unlink(encoded(m_socketPath).constData());
     }
     if (m_lockFd >= 0)
         ::close(m_lockFd);
 }
 
 QString SingleInstance::defaultFolder() {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    return folder;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (QDir::isAbsolutePath(runtime) && isPrivateFolder(runtime))
+        return runtime;
+    QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
+    if (!QDir::isAbsolutePath(cache))
+        cache = QDir::homePath() + u"/.cache"_s;
+    return cache + u"/wendle"_s;
 }
 
 QString SingleInstance::launchToken() {
@@ -74,24 +106,54 @@ QString SingleInstance::launchToken() {
     return wayland.isEmpty() ? qEnvironmentVariable("DESKTOP_STARTUP_ID") : wayland;
 }
 
-// An advisory lock held on an open file: the kernel drops it when the process ends however it
-// ends, so there is never a stale lock to judge, and taking it writes nothing to the disk.
-bool SingleInstance::becomePrimary() {
-    if (m_lockFd >= 0)
-        return true;
-    const int fd =
-        ::open(QFile::encodeName(m_lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return false;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        ::close(fd);
-        return false;
-    }
-    m_lockFd = fd;
-    return true;
+SingleInstance::Claim SingleInstance::fail(Failure::Kind kind, const QString& path, int error) {
+    m_failure = {kind, path, error};
+    return Claim::failed;
 }
 
-void SingleInstance::listen() {
+// An advisory lock held on an open file: the kernel drops it when the process ends however it
+// ends, so there is never a stale lock to judge, and taking it writes nothing to the disk. The
+// folder is opened once and checked, and the lock opened inside it, so neither can be swapped
+// for a link in between.
+SingleInstance::Claim SingleInstance::becomePrimary() {
+    if (m_lockFd >= 0)
+        return Claim::primary;
+    makeFolders(m_folder);
+    const int folder =
+        ::open(encoded(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder < 0)
+        return fail(Failure::Kind::folderNotPrivate, m_folder, errno);
+    struct stat status {};
+    if (::fstat(folder, &status) != 0 || status.st_uid != ::geteuid() ||
+        ((status.st_mode & 077) != 0 && ::fchmod(folder, 0700) != 0)) {
+        ::close(folder);
+        return fail(Failure::Kind::folderNotPrivate, m_folder);
+    }
+    const int fd = ::openat(
+        folder, lockName, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+    const int openError = errno;
+    ::close(folder);
+    if (fd < 0) {
+        const bool inTheWay = openError == ELOOP || openError == EISDIR || openError == ENXIO;
+        return fail(inTheWay ? Failure::Kind::lockNotOurs : Failure::Kind::lockNotCreated,
+                    m_lockPath, openError);
+    }
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid()) {
+        ::close(fd);
+        return fail(Failure::Kind::lockNotOurs, m_lockPath);
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int lockError = errno;
+        ::close(fd);
+        if (lockError == EWOULDBLOCK)
+            return Claim::heldElsewhere;
+        return fail(Failure::Kind::lockNotCreated, m_lockPath, lockError);
+    }
+    m_lockFd = fd;
+    return Claim::primary;
+}
+
+void SingleInstance::listen(Scheduler& scheduler) {
     sockaddr_un address;
     if (m_lockFd < 0 || m_listenFd >= 0 || !local_socket::toAddress(m_socketPath, address))
         return;
@@ -112,6 +174,7 @@ void SingleInstance::listen() {
         ::unlink(address.sun_path);
         return;
     }
+    m_scheduler = &scheduler;
     m_listenFd = fd;
     m_listening = new QSocketNotifier(fd, QSocketNotifier::Read, this);
     connect(m_listening, &QSocketNotifier::activated, this, &SingleInstance::acceptConnections);
@@ -121,8 +184,7 @@ void SingleInstance::acceptConnections() {
     while (true) {
         const int fd = ::accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (fd >= 0)
-            new LineConnection(
-                fd, [this](QByteArrayView line) { handleLine(line); }, this);
+            admit(fd);
         else if (errno == EMFILE || errno == ENFILE) {
             // The waiting connection stays queued and would wake the notifier at once, again and
             // again; try once more after a pause instead.
@@ -135,16 +197,30 @@ void SingleInstance::acceptConnections() {
     }
 }
 
+// Another user's process is dropped unheard. A flood of connections never holds more than a few
+// descriptors: past the limit, the oldest connection is served what it sent and closed.
+void SingleInstance::admit(int fd) {
+    if (nearDescriptorLimit(fd) || !local_socket::peerIsThisUser(fd)) {
+        ::close(fd);
+        return;
+    }
+    m_connections.removeIf([](const QPointer<LineConnection>& c) { return !c || !c->isOpen(); });
+    if (m_connections.size() >= maxConnections) {
+        if (const QPointer<LineConnection> oldest = m_connections.takeFirst())
+            oldest->finish();
+    }
+    m_connections.append(new LineConnection(
+        fd, [this](QByteArrayView line) { handleLine(line); }, *m_scheduler, this));
+}
+
 void SingleInstance::handleLine(QByteArrayView line) {
-    const QByteArrayView text = line.trimmed();
-    const qsizetype space = text.indexOf(' ');
-    const QByteArrayView command = space < 0 ? text : text.first(space);
-    const QString token =
-        space < 0 ? QString() : QString::fromUtf8(text.sliced(space + 1).trimmed());
-    if (command == newTaskCommand)
-        Q_EMIT newTaskRequested(token);
-    else if (command == activateCommand)
-        Q_EMIT activationRequested(token);
+    const std::optional<InstanceRequest> request = parseInstanceRequest(line);
+    if (!request)
+        return;
+    if (request->kind == InstanceRequest::Kind::newTask)
+        Q_EMIT newTaskRequested(request->token);
+    else
+        Q_EMIT activationRequested(request->token);
 }
 
 bool SingleInstance::wantsNewTask(int argc, const char* const* argv) {
@@ -157,17 +233,21 @@ bool SingleInstance::wantsNewTask(int argc, const char* const* argv) {
 
 bool SingleInstance::activatePrimary(const QString& token, bool newTask) {
     sockaddr_un address;
-    if (!local_socket::toAddress(m_socketPath, address))
+    if (!local_socket::toAddress(m_socketPath, address)) {
+        fail(Failure::Kind::noAnswer, m_socketPath, ENAMETOOLONG);
         return false;
-    const QByteArray line =
-        (newTask ? newTaskCommand : activateCommand).toByteArray() + ' ' + token.toUtf8() + '\n';
+    }
+    const QByteArray line = instanceRequestLine(
+        {newTask ? InstanceRequest::Kind::newTask : InstanceRequest::Kind::activate, token});
     // The first instance holds the lock a while before it listens.
     const QDeadlineTimer patience(handOverPatienceMs);
     while (true) {
         if (local_socket::sendOnce(address, line, connectTimeoutMs))
             return true;
-        if (patience.hasExpired() || !lockIsHeld(m_lockPath))
+        if (patience.hasExpired() || !lockIsHeld(m_lockPath)) {
+            fail(Failure::Kind::noAnswer, m_socketPath);
             return false;
+        }
         QThread::msleep(retryPauseMs);
     }
 }

@@ -30,9 +30,9 @@ QList<uint8_t> keycodesFor(xcb_connection_t* c, uint32_t keysym) {
 }
 } // namespace
 
-X11KeyGrab::X11KeyGrab(xcb_connection_t* connection, std::function<void()> onPress)
+X11KeyGrab::X11KeyGrab(xcb_connection_t* connection, bool onlyX11Clients)
     : m_connection(connection)
-    , m_onPress(std::move(onPress)) {
+    , m_onlyX11Clients(onlyX11Clients) {
     m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
@@ -64,39 +64,48 @@ uint16_t X11KeyGrab::numLockMask() const {
     return mask;
 }
 
-bool X11KeyGrab::grab(QKeyCombination key) {
+void X11KeyGrab::grab(QKeyCombination key) {
     release();
     m_chord = x11::keyChordFor(key);
-    if (!m_chord)
-        return false;
-    return grabChord();
+    const GlobalHotKey::Status status = m_chord ? grabChord() : GlobalHotKey::Status::unusable;
+    report({status, {}, status == GlobalHotKey::Status::held && m_onlyX11Clients});
 }
 
-bool X11KeyGrab::grabChord() {
+GlobalHotKey::Status X11KeyGrab::grabChord() {
     m_keycodes = keycodesFor(m_connection, m_chord->keysym);
     m_numLock = numLockMask();
     const QList<uint16_t> locks{0, XCB_MOD_MASK_LOCK, m_numLock,
                                 uint16_t(XCB_MOD_MASK_LOCK | m_numLock)};
-    bool held = !m_keycodes.isEmpty();
+    auto status =
+        m_keycodes.isEmpty() ? GlobalHotKey::Status::unusable : GlobalHotKey::Status::held;
     for (uint8_t code : std::as_const(m_keycodes)) {
         for (uint16_t lock : locks) {
             xcb_void_cookie_t cookie =
                 xcb_grab_key_checked(m_connection, 1, m_root, m_chord->modifiers | lock, code,
                                      XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
             if (xcb_generic_error_t* error = xcb_request_check(m_connection, cookie)) {
-                held = false;
+                if (error->error_code == XCB_ACCESS)
+                    status = GlobalHotKey::Status::taken;
+                else if (status == GlobalHotKey::Status::held)
+                    status = GlobalHotKey::Status::unusable;
                 std::free(error);
             }
         }
     }
-    if (!held)
-        release();
-    return held;
+    if (status != GlobalHotKey::Status::held)
+        ungrabChord();
+    return status;
 }
 
 void X11KeyGrab::release() {
     if (!m_chord)
         return;
+    ungrabChord();
+    m_chord.reset();
+}
+
+// Also after a refused grab: the variants that did succeed must not stay held.
+void X11KeyGrab::ungrabChord() {
     for (uint8_t code : std::as_const(m_keycodes)) {
         for (uint16_t lock : {uint16_t(0), uint16_t(XCB_MOD_MASK_LOCK), m_numLock,
                               uint16_t(XCB_MOD_MASK_LOCK | m_numLock)})
@@ -104,7 +113,6 @@ void X11KeyGrab::release() {
     }
     xcb_flush(m_connection);
     m_keycodes.clear();
-    m_chord.reset();
 }
 
 bool X11KeyGrab::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
@@ -113,17 +121,17 @@ bool X11KeyGrab::nativeEventFilter(const QByteArray& eventType, void* message, q
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     const uint8_t type = event->response_type & 0x7f;
     if (type == XCB_KEY_PRESS) {
-        const auto* press = reinterpret_cast<const xcb_key_press_event_t*>(event);
-        if (press->event == m_root && m_keycodes.contains(press->detail) &&
-            (press->state & chordModifiers) == m_chord->modifiers)
-            m_onPress();
+        const auto* key = reinterpret_cast<const xcb_key_press_event_t*>(event);
+        if (key->event == m_root && m_keycodes.contains(key->detail) &&
+            (key->state & chordModifiers) == m_chord->modifiers)
+            press();
     } else if (type == XCB_MAPPING_NOTIFY) {
+        // A new keyboard layout may move the key, or give it to nobody.
         const auto* mapping = reinterpret_cast<const xcb_mapping_notify_event_t*>(event);
         if (mapping->request != XCB_MAPPING_POINTER) {
-            const x11::KeyChord chord = *m_chord;
-            release();
-            m_chord = chord;
-            grabChord();
+            ungrabChord();
+            const GlobalHotKey::Status status = grabChord();
+            report({status, {}, status == GlobalHotKey::Status::held && m_onlyX11Clients});
         }
     }
     // Never swallowed, so that the toolkit still records the key's time for window activation.

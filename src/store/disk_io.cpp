@@ -1,10 +1,13 @@
 #include "store/disk_io.h"
 
+#include "platform/regular_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,6 +16,32 @@
 namespace wendle {
 
 namespace {
+
+// As many links in a row as the kernel itself follows.
+constexpr int maxLinkHops = 40;
+
+QByteArray encoded(const QString& path) {
+    return QFile::encodeName(path);
+}
+
+// Where a chain of links at path ends: the first name that is no link (or is missing); path
+// itself when it is no link; nothing when the chain loops.
+std::optional<QString> endOfLinks(const QString& path) {
+    QString current = path;
+    for (int hop = 0; hop <= maxLinkHops; ++hop) {
+        struct stat status {};
+        if (::lstat(encoded(current).constData(), &status) != 0 || !S_ISLNK(status.st_mode))
+            return current;
+        char target[PATH_MAX];
+        const ssize_t size = ::readlink(encoded(current).constData(), target, sizeof target);
+        if (size <= 0 || size == ssize_t(sizeof target))
+            return std::nullopt;
+        const QString next = QFile::decodeName(QByteArray(target, size));
+        current = QDir::isAbsolutePath(next) ? next : QFileInfo(current).path() + u'/' + next;
+    }
+    errno = ELOOP;
+    return std::nullopt;
+}
 
 bool writeAll(int fd, const char* data, qsizetype size) {
     while (size > 0) {
@@ -40,17 +69,26 @@ bool syncFolder(const QByteArray& folder) {
 } // namespace
 
 std::optional<QByteArray> DiskIo::readFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    FileRead read = readRegularFile(path, Links::follow);
+    if (read.status != FileRead::Status::read)
         return std::nullopt;
-    QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return data;
+    return std::move(read.bytes);
 }
 
 bool DiskIo::exists(const QString& path) {
-    return QFileInfo::exists(path);
+    struct stat status {};
+    if (::stat(encoded(path).constData(), &status) == 0)
+        return true;
+    return errno == ELOOP && ::lstat(encoded(path).constData(), &status) == 0;
+}
+
+std::optional<QString> DiskIo::linkedFile(const QString& path) {
+    const std::optional<QString> end = endOfLinks(path);
+    struct stat status {};
+    if (!end || *end == path || ::lstat(encoded(*end).constData(), &status) != 0 ||
+        !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return end;
 }
 
 QString DiskIo::temporaryPrefix(const QString& fileName) {
@@ -58,19 +96,35 @@ QString DiskIo::temporaryPrefix(const QString& fileName) {
 }
 
 bool DiskIo::writeFileAtomically(const QString& path, const QByteArray& data) {
-    const QFileInfo info(path);
+    const std::optional<QString> target = endOfLinks(path);
+    if (!target)
+        return false;
+    struct stat existing {};
+    const bool replaces = ::lstat(encoded(*target).constData(), &existing) == 0;
+    if (replaces && !S_ISREG(existing.st_mode)) {
+        errno = EEXIST;
+        return false;
+    }
+    const QFileInfo info(*target);
     const QByteArray folder = QFile::encodeName(info.absolutePath());
     QByteArray tmpl = QFile::encodeName(info.absolutePath() + u'/' +
                                         temporaryPrefix(info.fileName()) + u"XXXXXX");
     const int fd = ::mkostemp(tmpl.data(), O_CLOEXEC); // mode 0600
     if (fd < 0)
         return false;
-    bool ok = writeAll(fd, data.constData(), data.size()) && ::fdatasync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok)
-        ok = ::rename(tmpl.constData(), QFile::encodeName(path).constData()) == 0;
-    if (!ok) {
+    // The first failure is the reason; the clean-up after it must not replace it. The file
+    // behind a link may be shared on purpose, with a sync tool for one: it keeps its mode.
+    int error = 0;
+    if ((*target != path && replaces && ::fchmod(fd, existing.st_mode & 0777) != 0) ||
+        !writeAll(fd, data.constData(), data.size()) || ::fdatasync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && ::rename(tmpl.constData(), encoded(*target).constData()) != 0)
+        error = errno;
+    if (error != 0) {
         ::unlink(tmpl.constData());
+        errno = error;
         return false;
     }
     syncFolder(folder); // the rename is done; a failed folder sync only weakens power-loss safety
@@ -87,6 +141,21 @@ bool DiskIo::makeDirectory(const QString& path) {
     if (::mkdir(QFile::encodeName(clean).constData(), 0700) == 0)
         return true;
     return errno == EEXIST && QFileInfo(clean).isDir();
+}
+
+DiskIo::Privacy DiskIo::makeFolderPrivate(const QString& path) {
+    struct stat status {};
+    if (::stat(encoded(path).constData(), &status) != 0)
+        return errno == ENOENT ? Privacy::missing : Privacy::failed;
+    if (!S_ISDIR(status.st_mode)) {
+        errno = ENOTDIR;
+        return Privacy::failed;
+    }
+    if (status.st_uid != ::geteuid())
+        return Privacy::foreign;
+    if ((status.st_mode & 07777) == 0700)
+        return Privacy::alreadyPrivate;
+    return ::chmod(encoded(path).constData(), 0700) == 0 ? Privacy::madePrivate : Privacy::failed;
 }
 
 bool DiskIo::rename(const QString& from, const QString& to) {

@@ -1,9 +1,12 @@
+#include "language/i18n.h"
 #include "store/disk_io.h"
 #include "store/store.h"
 
 #include <QDir>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace wendle {
 
@@ -20,12 +23,40 @@ QString Store::dataFolder() const {
     return m_services.dataRoot + u'/' + dataFolderName;
 }
 
+namespace {
+
+void say(const QString& text) {
+    qWarning("%s", qPrintable(text));
+}
+
+// Folders that others may write to let them replace the day file and its backups. One that
+// belongs to someone else is theirs to set; the user hears of it, since it is not private.
+void makePrivate(DiskIo& disk, const QString& folder) {
+    const DiskIo::Privacy privacy = disk.makeFolderPrivate(folder);
+    const int error = errno;
+    if (privacy == DiskIo::Privacy::madePrivate)
+        say(I18n::t(QStringLiteral("%1 was open to other users; Wendle made it private (mode "
+                                   "0700)."))
+                .arg(folder));
+    else if (privacy == DiskIo::Privacy::foreign)
+        say(I18n::t(QStringLiteral("%1 belongs to another user; Wendle leaves its permissions "
+                                   "as they are."))
+                .arg(folder));
+    else if (privacy == DiskIo::Privacy::failed)
+        say(I18n::t(QStringLiteral("%1 could not be made private (%2)."))
+                .arg(folder, QString::fromLocal8Bit(std::strerror(error))));
+}
+
+} // namespace
+
 void Store::resolveDataFolder() {
     const QString folder = dataFolder();
     const QString former = m_services.dataRoot + u'/' + formerFolderName;
     if (!m_disk->exists(folder) && m_disk->exists(former))
         m_disk->rename(former, folder);
     m_disk->makeDirectory(folder);
+    makePrivate(*m_disk, folder);
+    makePrivate(*m_disk, folder + u'/' + backupsFolderName);
     m_fileURL = folder + u'/' + dayFileName;
     removeStaleTemporaryFiles();
 }
@@ -48,6 +79,11 @@ void removeFilesStartingWith(DiskIo& disk, const QString& folder, const QString&
 void Store::removeStaleTemporaryFiles() {
     removeFilesStartingWith(*m_disk, dataFolder(), DiskIo::temporaryPrefix(dayFileName));
     removeFilesStartingWith(*m_disk, dataFolder() + u'/' + backupsFolderName, u'.' + backupPrefix);
+    // Saves through a link write beside the file it leads to.
+    if (const auto linked = m_disk->linkedFile(m_fileURL)) {
+        const QFileInfo file(*linked);
+        removeFilesStartingWith(*m_disk, file.path(), DiskIo::temporaryPrefix(file.fileName()));
+    }
 }
 
 void Store::load() {
@@ -70,6 +106,8 @@ void Store::load() {
 
 // A day file that does not decode is moved aside under its own name before anything replaces
 // it, so the user's data is never overwritten unseen and backup pruning never touches it.
+// Behind a link, the file it leads to is moved within its own folder and the link stays; a link
+// to anything but a file (a device, a folder, itself) is moved instead of what it leads to.
 bool Store::preserveUnreadableFile() {
     if (!m_unreadableOnDisk)
         return true;
@@ -77,9 +115,11 @@ bool Store::preserveUnreadableFile() {
         m_unreadableOnDisk = false;
         return true;
     }
+    const QString entry = m_disk->linkedFile(m_fileURL).value_or(m_fileURL);
     const QString stamp = now().toString(u"yyyy-MM-ddTHH-mm-ss-zzz");
-    const QString target = dataFolder() + QStringLiteral("/today.unreadable-") + stamp + u".json";
-    if (!m_disk->rename(m_fileURL, target))
+    const QString target =
+        QFileInfo(entry).path() + QStringLiteral("/today.unreadable-") + stamp + u".json";
+    if (!m_disk->rename(entry, target))
         return false;
     m_unreadableOnDisk = false;
     return true;
@@ -96,8 +136,22 @@ bool Store::save() {
     file.tomorrow = m_tomorrow;
     file.scheduled = m_scheduled;
     const QByteArray bytes = m_encoder.encode(file);
-    m_lastSaveFailed = !(preserveUnreadableFile() && m_disk->writeFileAtomically(m_fileURL, bytes));
-    return !m_lastSaveFailed;
+    errno = 0;
+    bool written = preserveUnreadableFile();
+    if (written) {
+        errno = 0;
+        written = m_disk->writeFileAtomically(m_fileURL, bytes);
+    }
+    noteSaveOutcome(!written, written ? 0 : errno);
+    return written;
+}
+
+void Store::noteSaveOutcome(bool failed, int error) {
+    if (failed == m_lastSaveFailed && error == m_lastSaveError)
+        return;
+    m_lastSaveFailed = failed;
+    m_lastSaveError = error;
+    Q_EMIT saveFailureChanged();
 }
 
 Store::SaveBatch::SaveBatch(Store& store)

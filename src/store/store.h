@@ -65,6 +65,8 @@ public:
 
     // Whether the most recent save did not reach the disk; the quit path retries it once.
     bool lastSaveFailed() const { return m_lastSaveFailed; }
+    // The errno that save failed with; 0 after a good save or when the disk gave no reason.
+    int lastSaveError() const { return m_lastSaveError; }
     bool retryFailedSave();
 
     void undo();
@@ -117,6 +119,8 @@ Q_SIGNALS:
     void tomorrowChanged();
     void scheduledChanged();
     void sweepingIDsChanged();
+    // A save failed after a good one, succeeded after a failed one, or failed for another reason.
+    void saveFailureChanged();
 
 private:
     struct Snapshot {
@@ -146,6 +150,7 @@ private:
     void load();
     void removeStaleTemporaryFiles();
     bool save();
+    void noteSaveOutcome(bool failed, int error);
     bool preserveUnreadableFile();
     void backupIfNeeded(const DayKey& stamp);
 
@@ -194,6 +199,7 @@ private:
 
     DayFileEncoder m_encoder;
     bool m_lastSaveFailed = false;
+    int m_lastSaveError = 0;
     bool m_unreadableOnDisk = false; // the day file on disk failed to decode and is not kept yet
 };
 

@@ -8,6 +8,7 @@
 #include "views/composer.h"
 #include "views/footer_view.h"
 #include "views/header_view.h"
+#include "views/notice_area.h"
 #include "views/overlay_scroller.h"
 #include "views/rule_view.h"
 #include "views/shot_staging.h"
@@ -79,6 +80,8 @@ ContentView::ContentView(const ViewContext& context, QWidget* parent)
     page->setSpacing(0);
     page->addWidget(m_scroll, 1);
     page->addWidget(m_footer);
+    if (context.notices)
+        page->addWidget(new NoticeArea(*context.notices, m_listPage));
     page->addWidget(m_addField);
 
     auto* slotLayout = new QVBoxLayout(m_archiveSlot);

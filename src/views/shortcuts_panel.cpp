@@ -14,7 +14,8 @@ using namespace Qt::StringLiterals;
 
 namespace wendle {
 
-ShortcutsPanel::ShortcutsPanel(UIState& ui, std::function<QKeySequence()> quickAddKey,
+ShortcutsPanel::ShortcutsPanel(UIState& ui,
+                               std::function<ShortcutsView::QuickAddKeyShown()> quickAddKey,
                                QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_view(new ShortcutsView(ui, std::move(quickAddKey), this)) {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QKeySequence>
+#include "views/shortcuts_view.h"
+
 #include <QWidget>
 
 #include <functional>
 
 namespace wendle {
 
-class ShortcutsView;
 class UIState;
 
 // The help panel of the Shortcuts command: a small utility window on the paper colour holding
@@ -17,7 +17,7 @@ class ShortcutsPanel : public QWidget {
 
 public:
     // parent: the main window, which the panel stays above.
-    ShortcutsPanel(UIState& ui, std::function<QKeySequence()> quickAddKey,
+    ShortcutsPanel(UIState& ui, std::function<ShortcutsView::QuickAddKeyShown()> quickAddKey,
                    QWidget* parent = nullptr);
 
     ShortcutsView* view() const { return m_view; }

@@ -42,7 +42,7 @@ TextBlock* text(QWidget* parent, const QString& name, const QString& content, co
 
 } // namespace
 
-ShortcutsView::ShortcutsView(UIState& ui, std::function<QKeySequence()> quickAddKey,
+ShortcutsView::ShortcutsView(UIState& ui, std::function<QuickAddKeyShown()> quickAddKey,
                              QWidget* parent)
     : QWidget(parent)
     , m_ui(ui)
@@ -59,12 +59,13 @@ ShortcutsView::ShortcutsView(UIState& ui, std::function<QKeySequence()> quickAdd
 }
 
 QList<ShortcutsView::Row> ShortcutsView::adding() const {
-    const QKeySequence quickAdd = m_quickAddKey ? m_quickAddKey() : QKeySequence();
+    const QuickAddKeyShown quickAdd = m_quickAddKey ? m_quickAddKey() : QuickAddKeyShown{};
     return {
         {u"Return"_s, I18n::t(u"Add a task"_s)},
         {u"Shift+Return"_s, I18n::t(u"New line"_s)},
         {u"Alt+Return"_s, I18n::t(u"Move to tomorrow"_s)},
-        {quickAdd.toString(QKeySequence::PortableText), I18n::t(u"Quick add from anywhere"_s)},
+        {quickAdd.name, quickAdd.available ? I18n::t(u"Quick add from anywhere"_s)
+                                           : I18n::t(u"Quick add from anywhere (unavailable)"_s)},
     };
 }
 

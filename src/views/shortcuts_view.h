@@ -26,8 +26,14 @@ public:
         friend bool operator==(const Row&, const Row&) = default;
     };
 
-    // quickAddKey gives the quick-add key as it is configured.
-    ShortcutsView(UIState& ui, std::function<QKeySequence()> quickAddKey,
+    // The quick-add key as the panel shows it.
+    struct QuickAddKeyShown {
+        QString name; // "Ctrl+Alt+T", or what the desktop calls its trigger
+        bool available = true;
+    };
+
+    // quickAddKey gives the quick-add key as it is configured and how it stands.
+    ShortcutsView(UIState& ui, std::function<QuickAddKeyShown()> quickAddKey,
                   QWidget* parent = nullptr);
 
     QList<Row> adding() const;
@@ -36,15 +42,17 @@ public:
     // "> 9/22" where numeric dates are written month first, else "> 22/9".
     static QString dateExample();
 
+    // Draws afresh, for example when the quick-add key changed.
+    void rebuild();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void rebuild();
     QWidget* section(const QString& name, const QString& title, const QList<Row>& rows);
 
     UIState& m_ui;
-    std::function<QKeySequence()> m_quickAddKey;
+    std::function<QuickAddKeyShown()> m_quickAddKey;
     QVBoxLayout* m_column;
 };
 

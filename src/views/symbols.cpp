@@ -113,6 +113,15 @@ void repeat(QPainter& p) {
     stroke(p, path, 2.3, Qt::RoundCap, Qt::RoundJoin);
 }
 
+void xmark(QPainter& p) {
+    QPainterPath path;
+    path.moveTo(6, 6);
+    path.lineTo(18, 18);
+    path.moveTo(18, 6);
+    path.lineTo(6, 18);
+    stroke(p, path, 2.6, Qt::RoundCap);
+}
+
 // Draws in black on the drawing's square; an unknown name draws nothing.
 void draw(QPainter& p, const QString& name) {
     if (name == u"plus")
@@ -131,6 +140,8 @@ void draw(QPainter& p, const QString& name) {
         pin(p, true);
     else if (name == u"repeat")
         repeat(p);
+    else if (name == u"xmark")
+        xmark(p);
 }
 
 } // namespace

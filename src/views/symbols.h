@@ -10,7 +10,7 @@ class QPainter;
 namespace wendle::symbols {
 
 // The symbol images of the views ("plus", "pin", "pin.fill", "repeat", "checkmark",
-// "arrow.up.right.square", "circle", "magnifyingglass"): our own drawings, rendered at the
+// "arrow.up.right.square", "circle", "magnifyingglass", "xmark"): our own drawings, rendered at the
 // device's pixel ratio and tinted at draw time.
 QPixmap pixmap(const QString& name, qreal size, const QColor& colour, qreal devicePixelRatio);
 void paint(QPainter& painter, const QString& name, const QRectF& box, const QColor& colour);

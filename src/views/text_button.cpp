@@ -19,6 +19,13 @@ void TextButton::setButtonFont(const QFont& font) {
     updateGeometry();
 }
 
+void TextButton::setTone(Tone tone) {
+    if (tone == m_tone)
+        return;
+    m_tone = tone;
+    update();
+}
+
 int TextButton::firstBaseline() const {
     return int(std::lround(QFontMetricsF(font()).ascent()));
 }
@@ -31,7 +38,7 @@ QSize TextButton::sizeHint() const {
 void TextButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setFont(font());
-    p.setPen(toneColour(Tone::secondary, isDown() ? 0.6 : 1.0));
+    p.setPen(toneColour(m_tone, isDown() ? 0.6 : 1.0));
     p.drawText(QPointF(0, firstBaseline()), text());
 }
 

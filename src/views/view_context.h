@@ -6,6 +6,7 @@ class QSettings;
 
 namespace wendle {
 
+class NoticeBoard;
 class Scheduler;
 class SelectionModel;
 class Store;
@@ -20,6 +21,7 @@ struct ViewContext {
     Scheduler* scheduler = nullptr;     // delayed steps of the screenshot staging
     QSettings* prefs = nullptr;         // the standard preferences ("shot")
     std::function<bool()> reduceMotion; // may be empty: animations on
+    NoticeBoard* notices = nullptr;     // may be null: no notices above the entry field
 
     bool animate() const { return !reduceMotion || !reduceMotion(); }
 };

@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 #include "language/i18n.h"
+#include "platform/scheduler.h"
 #include "platform/single_instance.h"
 
 #include <QDir>
@@ -177,8 +178,9 @@ private Q_SLOTS:
     // With Wendle running, only a launch that means it reaches the running instance.
     void programLeavesARunningInstanceAlone() {
         SingleInstance running(SingleInstance::defaultFolder());
-        QVERIFY(running.becomePrimary());
-        running.listen();
+        QCOMPARE(running.becomePrimary(), SingleInstance::Claim::primary);
+        QtScheduler scheduler;
+        running.listen(scheduler);
         QSignalSpy activations(&running, &SingleInstance::activationRequested);
         QSignalSpy newTasks(&running, &SingleInstance::newTaskRequested);
 

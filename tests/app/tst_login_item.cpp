@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+
 using namespace Qt::StringLiterals;
 using namespace wendle;
 
@@ -96,7 +98,9 @@ private Q_SLOTS:
         QVERIFY(QDir(m_config.filePath(u"autostart"_s)).removeRecursively());
         writeFile(m_config.filePath(u"autostart"_s), "not a folder");
         const LoginItem item(desktopId, u"/usr/bin/wendle"_s);
-        QVERIFY(!item.setEnabled(true));
+        int error = 0;
+        QVERIFY(!item.setEnabled(true, &error));
+        QCOMPARE(error, EEXIST); // the reason the window gives
         QVERIFY(!item.isEnabled());
         QFile::remove(m_config.filePath(u"autostart"_s));
     }

@@ -2,6 +2,7 @@
 #include "app/login_item.h"
 #include "app/main_window.h"
 #include "app/menus.h"
+#include "app/notice_board.h"
 #include "app/uistate.h"
 #include "app/window_controls.h"
 #include "language/i18n.h"
@@ -11,7 +12,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -119,7 +122,7 @@ private Q_SLOTS:
                                                        u"Window"_s, u"Help"_s}));
         QCOMPARE(titles(m.menus->topMenu(u"Wendle"_s)),
                  (QStringList{u"About Wendle"_s, u"Check for Updates…"_s, u"Start at Login"_s,
-                              u"Quit Wendle"_s}));
+                              u"Quick-Add Key…"_s, u"Quit Wendle"_s}));
         QCOMPARE(titles(m.menus->topMenu(u"View"_s)),
                  (QStringList{u"System"_s, u"Light"_s, u"Dark"_s, u"Paper"_s, u"Font"_s,
                               u"Text Size"_s, u"Margin"_s, u"Language"_s, u"Reset to Defaults"_s}));
@@ -371,6 +374,69 @@ private Q_SLOTS:
         m.trigger(app, u"Start at Login"_s);
         QVERIFY(!QFile::exists(path));
         QVERIFY(Menus::checked(app).isEmpty());
+    }
+
+    // A refused write is said in the window, not only beeped, until a later change works.
+    void shouldSayWhyStartAtLoginCouldNotBeTurnedOn() {
+        Menus m;
+        const QString path = LoginItem(u"io.github.wendle.Wendle"_s, {}).path();
+        const QString folder = QFileInfo(path).absolutePath();
+        QDir(folder).removeRecursively();
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
+        blocker.close();
+        QMenu* app = m.menus->topMenu(u"Wendle"_s);
+        m.trigger(app, u"Start at Login"_s);
+        const Notice* notice = m.delegate->notices().find(Notice::Topic::startAtLogin);
+        QVERIFY(notice);
+        QCOMPARE(notice->text,
+                 u"Start at Login could not be turned on: the system reported an error."_s);
+        QVERIFY(notice->detail.startsWith(path + u": "_s));
+        QVERIFY(notice->dismissible);
+        QVERIFY(Menus::checked(app).isEmpty());
+        m.menus->setLanguage(u"de"_s);
+        QCOMPARE(m.delegate->notices().find(Notice::Topic::startAtLogin)->text,
+                 u"„Bei Anmeldung starten“ konnte nicht eingeschaltet werden: das System hat "
+                 u"einen Fehler gemeldet."_s);
+        m.menus->setLanguage(u"en"_s);
+        app = m.menus->topMenu(u"Wendle"_s);
+        QVERIFY(QFile::remove(folder));
+        m.trigger(app, u"Start at Login"_s);
+        QVERIFY(!m.delegate->notices().find(Notice::Topic::startAtLogin));
+        QVERIFY(QFile::exists(path));
+        m.trigger(app, u"Start at Login"_s);
+    }
+
+    // Open notices follow a change of language; a closed one stays closed.
+    void shouldWordTheNoticesInTheNewLanguage() {
+        Menus m;
+        NoticeBoard& board = m.delegate->notices();
+        QVERIFY(board.find(Notice::Topic::quickAddKey));
+        m.menus->setLanguage(u"de"_s);
+        QCOMPARE(board.find(Notice::Topic::quickAddKey)->text,
+                 u"Diese Arbeitsumgebung bietet keine globalen Tasten: Ctrl+Alt+T bewirkt hier "
+                 u"nichts."_s);
+        board.dismiss(Notice::Topic::quickAddKey);
+        m.menus->setLanguage(u"fr"_s);
+        QVERIFY(!board.find(Notice::Topic::quickAddKey));
+    }
+
+    // From the menu, and from the notice's button when the key is not to be had.
+    void shouldOpenTheQuickAddKeyDialog() {
+        Menus m;
+        m.trigger(m.menus->topMenu(u"Wendle"_s), u"Quick-Add Key…"_s);
+        QWidget* dialog = m.menus->quickAddKeyDialog();
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(dialog->windowTitle(), u"Quick-Add Key"_s);
+        dialog->close();
+        // No global keys in this test's session: the notice says so, with nothing to choose.
+        const Notice* notice = m.delegate->notices().find(Notice::Topic::quickAddKey);
+        QVERIFY(notice);
+        QCOMPARE(notice->text,
+                 u"This desktop offers no global keys: Ctrl+Alt+T does nothing here."_s);
+        m.delegate->notices().post({Notice::Topic::quickAddKey, u"Taken"_s, {}, u"Choose…"_s});
+        m.delegate->notices().invoke(Notice::Topic::quickAddKey);
+        QVERIFY(dialog->isVisible());
     }
 };
 

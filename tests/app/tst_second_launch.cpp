@@ -23,8 +23,8 @@ private Q_SLOTS:
         QSettings prefs(dir.filePath(u"Wendle.conf"_s), QSettings::IniFormat);
         ManualTime time(QDateTime(QDate(2026, 6, 15), QTime(10, 0)));
         SingleInstance instance(SingleInstance::defaultFolder());
-        QVERIFY(instance.becomePrimary());
-        instance.listen();
+        QCOMPARE(instance.becomePrimary(), SingleInstance::Claim::primary);
+        instance.listen(time);
         AppServices services{&prefs, dir.filePath(u"first"_s), &time, &time, nullptr};
         AppDelegate delegate(services);
         connect(&instance, &SingleInstance::activationRequested, &delegate, &AppDelegate::activate);

@@ -170,7 +170,13 @@ private Q_SLOTS:
         QTest::newRow("short IPv4 form") << u"http://127.1:8080/feed.json"_s << true;
         QTest::newRow("end of 127/8") << u"http://127.255.255.254/"_s << true;
         QTest::newRow("IPv6") << u"http://[::1]:8080/feed.json"_s << true;
-        QTest::newRow("IPv4 in IPv6") << u"http://[::ffff:7f00:1]/"_s << true;
+        QTest::newRow("IPv4 in IPv6") << u"http://[::ffff:7f00:1]/"_s << false;
+        QTest::newRow("a leading zero, read as octal by some") << u"http://127.0.8.080/"_s << false;
+        QTest::newRow("a leading zero") << u"http://127.0.0.09/"_s << false;
+        QTest::newRow("a zero alone") << u"http://127.0.0.0:8080/"_s << true;
+        QTest::newRow("past 255") << u"http://127.0.0.256/"_s << false;
+        QTest::newRow("hexadecimal, which QUrl rewrites") << u"http://0x7f.1/"_s << true;
+        QTest::newRow("a zone") << u"http://[::1%25lo]/"_s << false;
         QTest::newRow("a name, not an address") << u"http://localhost/feed.json"_s << false;
         QTest::newRow("outside 127/8") << u"http://128.0.0.1/"_s << false;
         QTest::newRow("loopback-looking name") << u"http://127.0.0.1.example.org/"_s << false;
@@ -208,7 +214,7 @@ private Q_SLOTS:
         QCOMPARE(server.requests, 0);
     }
 
-    void shouldKillAHelperThatOutlivesItsTransferTimeout() {
+    void shouldKillAHelperThatOutlivesItsDeadline() {
         FeedServer server;
         server.silent = true;
         Check check(server.url());
@@ -222,8 +228,8 @@ private Q_SLOTS:
         QVERIFY(helper);
         QSignalSpy ended(helper, &QProcess::finished);
 
-        // The helper's own timeout comes first; only a helper that hangs past it is killed.
-        time.advance(feed::transferTimeoutMs);
+        // The helper's own deadline comes first; only a helper that hangs past it is killed.
+        time.advance(feed::fetchDeadlineMs);
         QCOMPARE(time.pendingCount(), 1);
         QVERIFY(answered.isEmpty());
         time.advance(10000);

@@ -60,7 +60,8 @@ public:
     }
 
     QString address() const { return m_address; }
-    QString connectionName() const { return QStringLiteral("wendle-private-bus"); }
+    // One name for each bus, so that two buses in one test are two connections.
+    QString connectionName() const { return QStringLiteral("wendle-private-bus:") + m_dir.path(); }
     QDBusConnection connection() const {
         return QDBusConnection::connectToBus(m_address, connectionName());
     }

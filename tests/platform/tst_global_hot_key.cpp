@@ -1,4 +1,6 @@
 #include "platform/global_hot_key.h"
+#include "platform/x11_connection.h"
+#include "platform/x11_key_grab.h"
 #include "platform/x11_keys.h"
 
 #include <QGuiApplication>
@@ -15,6 +17,45 @@
 using namespace Qt::StringLiterals;
 using namespace wendle;
 
+namespace {
+
+using Status = GlobalHotKey::Status;
+
+// The X11 grab alone, whatever session the test runs in.
+std::vector<std::unique_ptr<GlobalHotKey::Backend>> x11Grab() {
+    std::vector<std::unique_ptr<GlobalHotKey::Backend>> backends;
+    backends.push_back(std::make_unique<X11KeyGrab>(x11::connection(), false));
+    return backends;
+}
+
+// Another client, on a connection of its own, holding one chord with the given lock modifiers.
+class OtherClient {
+public:
+    OtherClient(uint32_t keysym, uint16_t modifiers)
+        : m_connection(xcb_connect(nullptr, nullptr)) {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+        xcb_key_symbols_t* symbols = xcb_key_symbols_alloc(m_connection);
+        xcb_keycode_t* codes = xcb_key_symbols_get_keycode(symbols, keysym);
+        if (codes && *codes != XCB_NO_SYMBOL) {
+            xcb_generic_error_t* error = xcb_request_check(
+                m_connection, xcb_grab_key_checked(m_connection, 1, root, modifiers, codes[0],
+                                                   XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+            m_holds = !error;
+            std::free(error);
+        }
+        std::free(codes);
+        xcb_key_symbols_free(symbols);
+    }
+    ~OtherClient() { xcb_disconnect(m_connection); }
+    bool holds() const { return m_holds; }
+
+private:
+    xcb_connection_t* m_connection;
+    bool m_holds = false;
+};
+
+} // namespace
+
 // The real key grab on an X server (the Xvfb of the test run), pressed with xdotool.
 class GlobalHotKeyTest : public QObject {
     Q_OBJECT
@@ -25,8 +66,10 @@ class GlobalHotKeyTest : public QObject {
 
 private Q_SLOTS:
     void shouldFireWhenPressedAnywhere() {
-        GlobalHotKey key;
-        QVERIFY(key.registerKey(QKeySequence(u"Ctrl+Alt+T"_s)));
+        GlobalHotKey key(x11Grab());
+        key.setKey(QKeySequence(u"Ctrl+Alt+T"_s));
+        QCOMPARE(key.state().status, Status::held);
+        QVERIFY(!key.state().onlyInX11);
         QSignalSpy pressed(&key, &GlobalHotKey::pressed);
         press(u"ctrl+alt+t"_s);
         QVERIFY(pressed.wait(5000));
@@ -46,8 +89,8 @@ private Q_SLOTS:
     }
     void shouldFireWithTheLockKeysOn() {
         QFETCH(QStringList, locks);
-        GlobalHotKey key;
-        QVERIFY(key.registerKey(QKeySequence(u"Ctrl+Alt+T"_s)));
+        GlobalHotKey key(x11Grab());
+        key.setKey(QKeySequence(u"Ctrl+Alt+T"_s));
         QSignalSpy pressed(&key, &GlobalHotKey::pressed);
         for (const QString& lock : locks)
             press(lock);
@@ -58,15 +101,16 @@ private Q_SLOTS:
     }
 
     void shouldFollowTheQuickAddPreferenceText() {
-        GlobalHotKey key;
-        QVERIFY(key.registerKey(QKeySequence::fromString(u"Ctrl+Shift+F5"_s)));
+        GlobalHotKey key(x11Grab());
+        key.setKey(QKeySequence::fromString(u"Ctrl+Shift+F5"_s));
         QSignalSpy pressed(&key, &GlobalHotKey::pressed);
         press(u"ctrl+shift+F5"_s);
         QVERIFY(pressed.wait(5000));
-        key.unregisterKey();
+        key.setKey({});
+        QCOMPARE(key.state().status, Status::off);
         // A second key pressed after it: once that arrives, the first had its turn.
-        GlobalHotKey marker;
-        QVERIFY(marker.registerKey(QKeySequence(u"Ctrl+Alt+M"_s)));
+        GlobalHotKey marker(x11Grab());
+        marker.setKey(QKeySequence(u"Ctrl+Alt+M"_s));
         QSignalSpy markerPressed(&marker, &GlobalHotKey::pressed);
         press(u"ctrl+shift+F5"_s);
         press(u"ctrl+alt+m"_s);
@@ -74,26 +118,36 @@ private Q_SLOTS:
         QCOMPARE(pressed.count(), 1);
     }
 
-    void shouldFailSilentlyWhenAnotherClientHoldsTheKey() {
-        // Another client, on its own connection, grabs Ctrl+Alt+Y first.
-        xcb_connection_t* other = xcb_connect(nullptr, nullptr);
-        QVERIFY(!xcb_connection_has_error(other));
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(other)).data->root;
-        xcb_key_symbols_t* symbols = xcb_key_symbols_alloc(other);
-        xcb_keycode_t* codes = xcb_key_symbols_get_keycode(symbols, 'y');
-        QVERIFY(codes && *codes != XCB_NO_SYMBOL);
-        QVERIFY(!xcb_request_check(
-            other, xcb_grab_key_checked(other, 1, root, XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1,
-                                        codes[0], XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC)));
-        std::free(codes);
-        xcb_key_symbols_free(symbols);
+    // A checked grab answered with BadAccess, for the plain chord or any lock-key variant.
+    void shouldSayTakenWhenAnotherClientHoldsTheKey_data() {
+        QTest::addColumn<uint>("lock");
+        QTest::newRow("plain") << 0u;
+        QTest::newRow("Caps Lock") << uint(XCB_MOD_MASK_LOCK);
+        QTest::newRow("Num Lock") << uint(XCB_MOD_MASK_2);
+    }
+    void shouldSayTakenWhenAnotherClientHoldsTheKey() {
+        QFETCH(uint, lock);
+        GlobalHotKey key(x11Grab());
+        QSignalSpy changed(&key, &GlobalHotKey::stateChanged);
+        {
+            OtherClient other('y', uint16_t(XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | lock));
+            QVERIFY(other.holds());
+            QTest::failOnWarning(QRegularExpression(u".*"_s));
+            key.setKey(QKeySequence(u"Ctrl+Alt+Y"_s));
+            QCOMPARE(key.state().status, Status::taken);
+            QVERIFY(changed.count() > 0);
+        }
+        // Once the other client is gone the key can be had, every variant of it.
+        key.setKey(QKeySequence(u"Ctrl+Alt+Y"_s));
+        QCOMPARE(key.state().status, Status::held);
+        OtherClient late('y', uint16_t(XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | lock));
+        QVERIFY(!late.holds());
+    }
 
-        GlobalHotKey key;
-        QTest::failOnWarning(QRegularExpression(u".*"_s));
-        QVERIFY(!key.registerKey(QKeySequence(u"Ctrl+Alt+Y"_s)));
-        xcb_disconnect(other);
-        // Once the other client is gone the key can be had.
-        QVERIFY(key.registerKey(QKeySequence(u"Ctrl+Alt+Y"_s)));
+    void shouldSayUnusableForAKeyX11CannotName() {
+        GlobalHotKey key(x11Grab());
+        key.setKey(QKeySequence(Qt::CTRL | Qt::Key_VolumeUp));
+        QCOMPARE(key.state().status, Status::unusable);
     }
 };
 

@@ -105,6 +105,11 @@ private Q_SLOTS:
                         {u"interval"_s, QJsonObject{{u"seconds"_s, 1e300},
                                                     {u"due"_s, u"2026-06-16T10:00:00.000Z"_s}}}});
         });
+        QTest::newRow("a due moment in the year 10000") << Bytes([=] {
+            return one({{u"identifier"_s, u"other"_s},
+                        {u"interval"_s, QJsonObject{{u"seconds"_s, 5},
+                                                    {u"due"_s, u"9999-12-31T24:00:00.000Z"_s}}}});
+        });
         QTest::newRow("pending is an object")
             << Bytes([] { return QByteArray(R"({"version":1,"pending":{"a":1}})"); });
         QTest::newRow("an array") << Bytes([] { return QByteArray("[1,2,3]"); });

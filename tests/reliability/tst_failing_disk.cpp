@@ -2,11 +2,18 @@
 // and, where this process may mount a tmpfs of its own (root), a full disk and a read-only
 // data folder. The state in memory stays authoritative, the next change tries again, the quit
 // path saves once there is room, and the old day file is never truncated or replaced by part
-// of the new one.
+// of the new one. The window says so while it lasts.
 #include "app/app_delegate.h"
+#include "app/main_window.h"
+#include "app/notice_board.h"
+#include "app/selection_model.h"
+#include "app/uistate.h"
 #include "day_state.h"
 #include "platform/termination_signals.h"
 #include "support/store_fixture.h"
+#include "views/content_view.h"
+#include "views/notice_bar.h"
+#include "views/text_block.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,6 +26,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -145,9 +154,10 @@ private:
     bool m_mounted = false;
 };
 
-// Changes while the disk refuses writes, and after it takes them again.
+// Changes while the disk refuses writes (with the errno it gives), and after it takes them
+// again.
 void runFullDiskCycle(StoreFixture& f, Store& store, const std::function<bool()>& refuse,
-                      const std::function<bool()>& allow) {
+                      const std::function<bool()>& allow, int error) {
     const QByteArray old = bytesOf(f.dayFilePath());
     QVERIFY(decodeDayFile(old));
     const int steps = store.undoCount();
@@ -155,6 +165,7 @@ void runFullDiskCycle(StoreFixture& f, Store& store, const std::function<bool()>
     QVERIFY(refuse());
     store.addLines(u"Written while the disk is full"_s, false);
     QVERIFY(store.lastSaveFailed());
+    QCOMPARE(store.lastSaveError(), error); // the first failure, not that of the clean-up
     QVERIFY(holds(store, u"Written while the disk is full"_s)); // memory is authoritative
     QCOMPARE(store.undoCount(), steps + 1);
     QCOMPARE(bytesOf(f.dayFilePath()), old); // not truncated, not replaced
@@ -169,6 +180,7 @@ void runFullDiskCycle(StoreFixture& f, Store& store, const std::function<bool()>
     f.time.advance(1000);
     store.addLines(u"Written once there is room"_s, false);
     QVERIFY(!store.lastSaveFailed());
+    QCOMPARE(store.lastSaveError(), 0);
     QCOMPARE(bytesOf(f.dayFilePath()), encodedState(store));
     const QByteArray saved = bytesOf(f.dayFilePath());
 
@@ -184,6 +196,34 @@ void runFullDiskCycle(StoreFixture& f, Store& store, const std::function<bool()>
     QCOMPARE(bytesOf(f.dayFilePath()), encodedState(store));
     QCOMPARE(temporaryFiles(f.dataFolder()), QStringList());
 }
+
+// The application over a data folder of the test's, on a manual clock; with the today window
+// as its content when asked.
+struct Launch {
+    QTemporaryDir home;
+    QSettings prefs{home.filePath(u"Wendle.conf"_s), QSettings::IniFormat};
+    ManualTime time{QDateTime(QDate(2026, 6, 15), QTime(10, 0))};
+    std::unique_ptr<AppDelegate> delegate;
+
+    AppDelegate& start(const QString& dataRoot, bool todayWindow) {
+        AppServices services;
+        services.prefs = &prefs;
+        services.dataRoot = dataRoot;
+        services.clock = &time;
+        services.scheduler = &time;
+        delegate = std::make_unique<AppDelegate>(services);
+        if (todayWindow) {
+            delegate->setContentFactory([this](AppDelegate& d) {
+                ViewContext context{&d.store(), &d.ui(), &d.sel(),
+                                    &time,      &prefs,  [] { return true; }};
+                context.notices = &d.notices();
+                return new ContentView(context);
+            });
+        }
+        delegate->applicationDidFinishLaunching();
+        return *delegate;
+    }
+};
 
 } // namespace
 
@@ -204,7 +244,8 @@ private Q_SLOTS:
         const qint64 size = bytesOf(f.dayFilePath()).size();
         FileSizeLimit limit;
         runFullDiskCycle(
-            f, store, [&] { return limit.cut(rlim_t(size / 2)); }, [&] { return limit.lift(); });
+            f, store, [&] { return limit.cut(rlim_t(size / 2)); }, [&] { return limit.lift(); },
+            EFBIG);
     }
 
     void shouldKeepTheOldFileOnAFullDisk() {
@@ -217,7 +258,7 @@ private Q_SLOTS:
         const qint64 size = bytesOf(f.dayFilePath()).size();
         // Half the file fits: the temporary file is cut off part-way.
         runFullDiskCycle(
-            f, store, [&] { return disk.fill(size / 2); }, [&] { return disk.empty(); });
+            f, store, [&] { return disk.fill(size / 2); }, [&] { return disk.empty(); }, ENOSPC);
     }
 
     void shouldKeepTheOldFileInAReadOnlyFolder() {
@@ -229,7 +270,7 @@ private Q_SLOTS:
         Store& store = f.start();
         runFullDiskCycle(
             f, store, [&] { return disk.setReadOnly(true); },
-            [&] { return disk.setReadOnly(false); });
+            [&] { return disk.setReadOnly(false); }, EROFS);
     }
 
     // The undecodable file is moved aside before the first save; in a read-only folder that
@@ -261,23 +302,72 @@ private Q_SLOTS:
         QCOMPARE(bytesOf(f.dayFilePath()), encodedState(store));
     }
 
+    // The window tells while saves fail, and stops once one succeeds.
+    void shouldShowTheNoticeUntilSavingWorksAgain_data() {
+        QTest::addColumn<bool>("fullDisk");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("full disk") << true << u"the disk is full"_s;
+        QTest::newRow("file size limit") << false << u"the system reported an error"_s;
+    }
+    void shouldShowTheNoticeUntilSavingWorksAgain() {
+        QFETCH(bool, fullDisk);
+        QFETCH(QString, reason);
+        if (fullDisk)
+            SKIP_WITHOUT_TMPFS();
+        QTemporaryDir data;
+        std::optional<SmallDisk> disk;
+        if (fullDisk) {
+            disk.emplace(data.path(), 2048);
+            QVERIFY(disk->mounted());
+        }
+        FileSizeLimit limit;
+        Launch launch;
+        AppDelegate& delegate = launch.start(data.path(), true);
+        ManualTime& time = launch.time;
+        Store& store = delegate.store();
+        const auto notice = [&]() -> QString {
+            QCoreApplication::processEvents();
+            auto* bar = delegate.window()->findChild<NoticeBar*>(u"notice:saving"_s);
+            return bar && bar->isVisible() ? bar->textBlock()->text() : QString();
+        };
+        store.addLines(u"Saved before the disk filled"_s, false);
+        QCOMPARE(notice(), QString());
+
+        // WHEN the disk refuses the next changes
+        QVERIFY(fullDisk ? disk->fill(0) : limit.cut(64));
+        time.advance(1000);
+        store.addLines(u"Only in memory for now"_s, false);
+        // THEN the notice says so, and stays through the next change
+        const QString expected =
+            u"Not saved: %1. Wendle keeps your changes and tries again."_s.arg(reason);
+        QCOMPARE(notice(), expected);
+        time.advance(1000);
+        store.addLines(u"Still only in memory"_s, false);
+        QCOMPARE(notice(), expected);
+        QVERIFY(store.lastSaveFailed());
+
+        // WHEN space returns, the next change saves it all and the notice goes
+        QVERIFY(fullDisk ? disk->empty() : limit.lift());
+        time.advance(1000);
+        store.addLines(u"Room again"_s, false);
+        QCOMPARE(notice(), QString());
+        QVERIFY(!delegate.notices().find(Notice::Topic::saving));
+        const std::optional<DayFile> file = decodeDayFile(bytesOf(store.fileURL()));
+        QVERIFY(file);
+        QVERIFY(holds(store, u"Only in memory for now"_s));
+        QCOMPARE(file->items, store.items());
+    }
+
     // The session ends (SIGTERM) after a change that did not reach a full disk; by then there
     // is room again, and the quit path writes it.
     void shouldSaveOnTheWayOutOnceThereIsRoom() {
         SKIP_WITHOUT_TMPFS();
-        QTemporaryDir home;
         QTemporaryDir data;
         SmallDisk disk(data.path(), 2048);
         QVERIFY(disk.mounted());
-        QSettings prefs(home.filePath(u"Wendle.conf"_s), QSettings::IniFormat);
-        ManualTime time(QDateTime(QDate(2026, 6, 15), QTime(10, 0)));
-        AppServices services;
-        services.prefs = &prefs;
-        services.dataRoot = data.path();
-        services.clock = &time;
-        services.scheduler = &time;
-        AppDelegate delegate(services);
-        delegate.applicationDidFinishLaunching();
+        Launch launch;
+        AppDelegate& delegate = launch.start(data.path(), false);
+        ManualTime& time = launch.time;
         Store& store = delegate.store();
         store.addLines(u"Saved before the disk filled"_s, false);
         QVERIFY(!store.lastSaveFailed());

@@ -23,9 +23,9 @@ struct ShortcutsFixture {
     QTemporaryDir root;
     QSettings prefs{root.filePath(u"prefs.ini"_s), QSettings::IniFormat};
     UIState ui{&prefs};
-    QKeySequence quickAdd{u"Ctrl+Alt+T"_s};
+    ShortcutsView::QuickAddKeyShown quickAdd{u"Ctrl+Alt+T"_s, true};
 
-    std::function<QKeySequence()> quickAddKey() {
+    std::function<ShortcutsView::QuickAddKeyShown()> quickAddKey() {
         return [this] { return quickAdd; };
     }
 };
@@ -62,6 +62,7 @@ private Q_SLOTS:
     void init();
     void shouldNameTheKeysTheLinuxWay();
     void shouldRedrawInGermanWhileOpen();
+    void shouldMarkAQuickAddKeyThatDoesNotWork();
     void shouldWriteTheDateExampleInTheRegionsOrder_data();
     void shouldWriteTheDateExampleInTheRegionsOrder();
     void shouldRetitleThePanelOnEachOpening();
@@ -74,7 +75,7 @@ void ShortcutsViewTest::init() {
 void ShortcutsViewTest::shouldNameTheKeysTheLinuxWay() {
     // GIVEN a quick-add key of the user's choosing
     ShortcutsFixture s;
-    s.quickAdd = QKeySequence(u"Ctrl+Shift+Space"_s);
+    s.quickAdd.name = u"Ctrl+Shift+Space"_s;
     ShortcutsView view(s.ui, s.quickAddKey());
     // THEN
     QCOMPARE(keysOf(view.adding()),
@@ -107,6 +108,19 @@ void ShortcutsViewTest::shouldRedrawInGermanWhileOpen() {
     QVERIFY(list.value(2).startsWith(u"Return | "_s));
     QCOMPARE(shown(view, u"adding"_s).value(0), u"Aufgaben hinzufügen"_s);
     QCOMPARE(view.list().first().keys, u"Leertaste"_s);
+}
+
+void ShortcutsViewTest::shouldMarkAQuickAddKeyThatDoesNotWork() {
+    // GIVEN the panel open while the key works
+    ShortcutsFixture s;
+    ShortcutsView view(s.ui, s.quickAddKey());
+    QCOMPARE(shown(view, u"adding"_s).value(4), u"Ctrl+Alt+T | Quick add from anywhere"_s);
+    // WHEN another application takes it and the view is told
+    s.quickAdd.available = false;
+    view.rebuild();
+    // THEN
+    QCOMPARE(shown(view, u"adding"_s).value(4),
+             u"Ctrl+Alt+T | Quick add from anywhere (unavailable)"_s);
 }
 
 void ShortcutsViewTest::shouldWriteTheDateExampleInTheRegionsOrder_data() {

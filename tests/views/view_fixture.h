@@ -29,6 +29,7 @@ struct ViewFixture {
     std::unique_ptr<UIState> ui;
     std::unique_ptr<SelectionModel> sel;
     std::unique_ptr<ContentView> view;
+    NoticeBoard* notices = nullptr; // set before start to show notices
 
     Store& store() { return *storeFixture.store; }
     ManualTime& time() { return storeFixture.time; }
@@ -47,6 +48,7 @@ struct ViewFixture {
         ViewContext context{&s,          ui.get(),
                             sel.get(),   &storeFixture.time,
                             prefs.get(), [this] { return storeFixture.reduceMotion; }};
+        context.notices = notices;
         view = std::make_unique<ContentView>(context);
         view->resize(300, 500);
         view->show();

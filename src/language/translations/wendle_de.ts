@@ -620,6 +620,34 @@
         <translation>Versionsseite öffnen</translation>
     </message>
     <message>
+        <source>%1 was open to other users; Wendle made it private (mode 0700).</source>
+        <translation>%1 war für andere Benutzer offen; Wendle hat den Ordner privat gemacht (Modus 0700).</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user; Wendle leaves its permissions as they are.</source>
+        <translation>%1 gehört einem anderen Benutzer; Wendle lässt die Berechtigungen, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>%1 could not be made private (%2).</source>
+        <translation>%1 konnte nicht privat gemacht werden (%2).</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: %1 is not a private folder of yours.</source>
+        <translation>Wendle kann nicht starten: %1 ist kein privater Ordner, der dir gehört.</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: its lock file %1 cannot be created (%2).</source>
+        <translation>Wendle kann nicht starten: Die Sperrdatei %1 kann nicht angelegt werden (%2).</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: its lock file %1 is not a file of yours.</source>
+        <translation>Wendle kann nicht starten: Die Sperrdatei %1 ist keine Datei, die dir gehört.</translation>
+    </message>
+    <message>
+        <source>Wendle is already running but did not answer at %1.</source>
+        <translation>Wendle läuft bereits, hat aber unter %1 nicht geantwortet.</translation>
+    </message>
+    <message>
         <source>Wendle is up to date.</source>
         <translation>Wendle ist auf dem neuesten Stand.</translation>
     </message>
@@ -642,6 +670,122 @@
     <message>
         <source>The release feed is not readable.</source>
         <translation>Der Versions-Feed ist nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>%1 is used by another application.</source>
+        <translation>%1 wird von einer anderen Anwendung verwendet.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used as a global key on this keyboard.</source>
+        <translation>%1 kann auf dieser Tastatur nicht als globale Taste dienen.</translation>
+    </message>
+    <message>
+        <source>The desktop did not allow %1 as the quick-add key.</source>
+        <translation>Die Arbeitsumgebung hat %1 als Taste für schnelles Hinzufügen nicht erlaubt.</translation>
+    </message>
+    <message>
+        <source>The desktop has not answered the request for %1.</source>
+        <translation>Die Arbeitsumgebung hat auf die Anfrage für %1 nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>This desktop offers no global keys: %1 does nothing here.</source>
+        <translation>Diese Arbeitsumgebung bietet keine globalen Tasten: %1 bewirkt hier nichts.</translation>
+    </message>
+    <message>
+        <source>%1 works only inside X11 applications: this desktop offers no global shortcuts.</source>
+        <translation>%1 wirkt nur in X11-Anwendungen: Diese Arbeitsumgebung bietet keine globalen Tastenkürzel.</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Auswählen…</translation>
+    </message>
+    <message>
+        <source>Quick-Add Key…</source>
+        <translation>Taste für schnelles Hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Quick-Add Key</source>
+        <translation>Taste für schnelles Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Press the keys that bring Wendle forward from anywhere.</source>
+        <translation>Drücke die Tasten, die Wendle von überall nach vorne holen.</translation>
+    </message>
+    <message>
+        <source>Trying %1…</source>
+        <translation>%1 wird geprüft…</translation>
+    </message>
+    <message>
+        <source>%1 works: it brings Wendle forward from anywhere.</source>
+        <translation>%1 funktioniert: Die Taste holt Wendle von überall nach vorne.</translation>
+    </message>
+    <message>
+        <source>%1 stays the quick-add key.</source>
+        <translation>%1 bleibt die Taste für schnelles Hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Use Ctrl, Alt or Super with the key.</source>
+        <translation>Verwende Ctrl, Alt oder Super mit der Taste.</translation>
+    </message>
+    <message>
+        <source>No key reached Wendle: another application may hold it.</source>
+        <translation>Keine Taste hat Wendle erreicht: Vielleicht belegt sie eine andere Anwendung.</translation>
+    </message>
+    <message>
+        <source>No quick-add key: the tray and a new launch bring Wendle forward.</source>
+        <translation>Keine Taste für schnelles Hinzufügen: Das Symbol im Systembereich und ein neuer Start holen Wendle nach vorne.</translation>
+    </message>
+    <message>
+        <source>Reset to %1</source>
+        <translation>Auf %1 zurücksetzen</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Quick add from anywhere (unavailable)</source>
+        <translation>Schnell hinzufügen von überall (nicht verfügbar)</translation>
+    </message>
+    <message>
+        <source>Not saved: %1. Wendle keeps your changes and tries again.</source>
+        <translation>Nicht gespeichert: %1. Wendle behält deine Änderungen und versucht es erneut.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>der Datenträger ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>permission was denied</source>
+        <translation>der Zugriff wurde verweigert</translation>
+    </message>
+    <message>
+        <source>the system reported an error</source>
+        <translation>das System hat einen Fehler gemeldet</translation>
+    </message>
+    <message>
+        <source>Wendle could not save your tasks</source>
+        <translation>Wendle konnte deine Aufgaben nicht speichern</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned on: %1.</source>
+        <translation>„Bei Anmeldung starten“ konnte nicht eingeschaltet werden: %1.</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned off: %1.</source>
+        <translation>„Bei Anmeldung starten“ konnte nicht ausgeschaltet werden: %1.</translation>
     </message>
     <message>
         <location filename="../keys.cpp" line="106"/>

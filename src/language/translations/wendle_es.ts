@@ -620,6 +620,34 @@
         <translation>Abrir la página de la versión</translation>
     </message>
     <message>
+        <source>%1 was open to other users; Wendle made it private (mode 0700).</source>
+        <translation>%1 estaba abierta a otros usuarios; Wendle la ha hecho privada (modo 0700).</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user; Wendle leaves its permissions as they are.</source>
+        <translation>%1 pertenece a otro usuario; Wendle deja sus permisos como están.</translation>
+    </message>
+    <message>
+        <source>%1 could not be made private (%2).</source>
+        <translation>No se pudo hacer privada %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: %1 is not a private folder of yours.</source>
+        <translation>Wendle no puede iniciarse: %1 no es una carpeta privada tuya.</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: its lock file %1 cannot be created (%2).</source>
+        <translation>Wendle no puede iniciarse: no se puede crear su archivo de bloqueo %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: its lock file %1 is not a file of yours.</source>
+        <translation>Wendle no puede iniciarse: su archivo de bloqueo %1 no es un archivo tuyo.</translation>
+    </message>
+    <message>
+        <source>Wendle is already running but did not answer at %1.</source>
+        <translation>Wendle ya se está ejecutando, pero no respondió en %1.</translation>
+    </message>
+    <message>
         <source>Wendle is up to date.</source>
         <translation>Wendle está actualizado.</translation>
     </message>
@@ -642,6 +670,122 @@
     <message>
         <source>The release feed is not readable.</source>
         <translation>El canal de versiones no se puede leer.</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>%1 is used by another application.</source>
+        <translation>Otra aplicación usa %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used as a global key on this keyboard.</source>
+        <translation>%1 no se puede usar como tecla global en este teclado.</translation>
+    </message>
+    <message>
+        <source>The desktop did not allow %1 as the quick-add key.</source>
+        <translation>El escritorio no permitió %1 como tecla de añadir rápido.</translation>
+    </message>
+    <message>
+        <source>The desktop has not answered the request for %1.</source>
+        <translation>El escritorio no ha respondido a la solicitud de %1.</translation>
+    </message>
+    <message>
+        <source>This desktop offers no global keys: %1 does nothing here.</source>
+        <translation>Este escritorio no ofrece teclas globales: %1 no hace nada aquí.</translation>
+    </message>
+    <message>
+        <source>%1 works only inside X11 applications: this desktop offers no global shortcuts.</source>
+        <translation>%1 solo funciona dentro de aplicaciones X11: este escritorio no ofrece atajos globales.</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Elegir…</translation>
+    </message>
+    <message>
+        <source>Quick-Add Key…</source>
+        <translation>Tecla de añadir rápido…</translation>
+    </message>
+    <message>
+        <source>Quick-Add Key</source>
+        <translation>Tecla de añadir rápido</translation>
+    </message>
+    <message>
+        <source>Press the keys that bring Wendle forward from anywhere.</source>
+        <translation>Pulsa las teclas que traen Wendle al frente desde cualquier sitio.</translation>
+    </message>
+    <message>
+        <source>Trying %1…</source>
+        <translation>Probando %1…</translation>
+    </message>
+    <message>
+        <source>%1 works: it brings Wendle forward from anywhere.</source>
+        <translation>%1 funciona: trae Wendle al frente desde cualquier sitio.</translation>
+    </message>
+    <message>
+        <source>%1 stays the quick-add key.</source>
+        <translation>%1 sigue siendo la tecla de añadir rápido.</translation>
+    </message>
+    <message>
+        <source>Use Ctrl, Alt or Super with the key.</source>
+        <translation>Usa Ctrl, Alt o Super con la tecla.</translation>
+    </message>
+    <message>
+        <source>No key reached Wendle: another application may hold it.</source>
+        <translation>Ninguna tecla llegó a Wendle: puede que otra aplicación la tenga.</translation>
+    </message>
+    <message>
+        <source>No quick-add key: the tray and a new launch bring Wendle forward.</source>
+        <translation>Sin tecla de añadir rápido: la bandeja y un nuevo inicio traen Wendle al frente.</translation>
+    </message>
+    <message>
+        <source>Reset to %1</source>
+        <translation>Restablecer a %1</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Quick add from anywhere (unavailable)</source>
+        <translation>Añadir rápido desde cualquier sitio (no disponible)</translation>
+    </message>
+    <message>
+        <source>Not saved: %1. Wendle keeps your changes and tries again.</source>
+        <translation>No guardado: %1. Wendle conserva tus cambios y lo vuelve a intentar.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>el disco es de solo lectura</translation>
+    </message>
+    <message>
+        <source>permission was denied</source>
+        <translation>se denegó el permiso</translation>
+    </message>
+    <message>
+        <source>the system reported an error</source>
+        <translation>el sistema informó de un error</translation>
+    </message>
+    <message>
+        <source>Wendle could not save your tasks</source>
+        <translation>Wendle no pudo guardar tus tareas</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned on: %1.</source>
+        <translation>No se pudo activar «Abrir al iniciar sesión»: %1.</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned off: %1.</source>
+        <translation>No se pudo desactivar «Abrir al iniciar sesión»: %1.</translation>
     </message>
     <message>
         <location filename="../keys.cpp" line="106"/>

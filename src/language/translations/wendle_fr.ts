@@ -620,6 +620,34 @@
         <translation>Ouvrir la page de la version</translation>
     </message>
     <message>
+        <source>%1 was open to other users; Wendle made it private (mode 0700).</source>
+        <translation>%1 était ouvert aux autres utilisateurs ; Wendle l’a rendu privé (mode 0700).</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user; Wendle leaves its permissions as they are.</source>
+        <translation>%1 appartient à un autre utilisateur ; Wendle laisse ses permissions telles quelles.</translation>
+    </message>
+    <message>
+        <source>%1 could not be made private (%2).</source>
+        <translation>%1 n’a pas pu être rendu privé (%2).</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: %1 is not a private folder of yours.</source>
+        <translation>Wendle ne peut pas démarrer : %1 n’est pas un dossier privé qui vous appartient.</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: its lock file %1 cannot be created (%2).</source>
+        <translation>Wendle ne peut pas démarrer : son fichier de verrou %1 ne peut pas être créé (%2).</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: its lock file %1 is not a file of yours.</source>
+        <translation>Wendle ne peut pas démarrer : son fichier de verrou %1 n’est pas un fichier qui vous appartient.</translation>
+    </message>
+    <message>
+        <source>Wendle is already running but did not answer at %1.</source>
+        <translation>Wendle est déjà lancé mais n’a pas répondu sur %1.</translation>
+    </message>
+    <message>
         <source>Wendle is up to date.</source>
         <translation>Wendle est à jour.</translation>
     </message>
@@ -642,6 +670,122 @@
     <message>
         <source>The release feed is not readable.</source>
         <translation>Le flux des versions est illisible.</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>%1 is used by another application.</source>
+        <translation>%1 est utilisé par une autre application.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used as a global key on this keyboard.</source>
+        <translation>%1 ne peut pas servir de touche globale sur ce clavier.</translation>
+    </message>
+    <message>
+        <source>The desktop did not allow %1 as the quick-add key.</source>
+        <translation>Le bureau n’a pas autorisé %1 comme touche d’ajout rapide.</translation>
+    </message>
+    <message>
+        <source>The desktop has not answered the request for %1.</source>
+        <translation>Le bureau n’a pas répondu à la demande pour %1.</translation>
+    </message>
+    <message>
+        <source>This desktop offers no global keys: %1 does nothing here.</source>
+        <translation>Ce bureau n’offre pas de touches globales : %1 n’a aucun effet ici.</translation>
+    </message>
+    <message>
+        <source>%1 works only inside X11 applications: this desktop offers no global shortcuts.</source>
+        <translation>%1 ne fonctionne que dans les applications X11 : ce bureau n’offre pas de raccourcis globaux.</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Choisir…</translation>
+    </message>
+    <message>
+        <source>Quick-Add Key…</source>
+        <translation>Touche d’ajout rapide…</translation>
+    </message>
+    <message>
+        <source>Quick-Add Key</source>
+        <translation>Touche d’ajout rapide</translation>
+    </message>
+    <message>
+        <source>Press the keys that bring Wendle forward from anywhere.</source>
+        <translation>Appuyez sur les touches qui font passer Wendle au premier plan depuis partout.</translation>
+    </message>
+    <message>
+        <source>Trying %1…</source>
+        <translation>Essai de %1…</translation>
+    </message>
+    <message>
+        <source>%1 works: it brings Wendle forward from anywhere.</source>
+        <translation>%1 fonctionne : la touche fait passer Wendle au premier plan depuis partout.</translation>
+    </message>
+    <message>
+        <source>%1 stays the quick-add key.</source>
+        <translation>%1 reste la touche d’ajout rapide.</translation>
+    </message>
+    <message>
+        <source>Use Ctrl, Alt or Super with the key.</source>
+        <translation>Utilisez Ctrl, Alt ou Super avec la touche.</translation>
+    </message>
+    <message>
+        <source>No key reached Wendle: another application may hold it.</source>
+        <translation>Aucune touche n’est parvenue à Wendle : une autre application la détient peut-être.</translation>
+    </message>
+    <message>
+        <source>No quick-add key: the tray and a new launch bring Wendle forward.</source>
+        <translation>Aucune touche d’ajout rapide : l’icône de la zone de notification et un nouveau lancement font passer Wendle au premier plan.</translation>
+    </message>
+    <message>
+        <source>Reset to %1</source>
+        <translation>Rétablir %1</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Quick add from anywhere (unavailable)</source>
+        <translation>Ajout rapide depuis partout (indisponible)</translation>
+    </message>
+    <message>
+        <source>Not saved: %1. Wendle keeps your changes and tries again.</source>
+        <translation>Non enregistré : %1. Wendle garde vos modifications et réessaie.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>le disque est en lecture seule</translation>
+    </message>
+    <message>
+        <source>permission was denied</source>
+        <translation>l’autorisation a été refusée</translation>
+    </message>
+    <message>
+        <source>the system reported an error</source>
+        <translation>le système a signalé une erreur</translation>
+    </message>
+    <message>
+        <source>Wendle could not save your tasks</source>
+        <translation>Wendle n’a pas pu enregistrer vos tâches</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned on: %1.</source>
+        <translation>Impossible d’activer « Ouvrir à la connexion » : %1.</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned off: %1.</source>
+        <translation>Impossible de désactiver « Ouvrir à la connexion » : %1.</translation>
     </message>
     <message>
         <location filename="../keys.cpp" line="106"/>

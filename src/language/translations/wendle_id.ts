@@ -620,6 +620,34 @@
         <translation>Buka Halaman Rilis</translation>
     </message>
     <message>
+        <source>%1 was open to other users; Wendle made it private (mode 0700).</source>
+        <translation>%1 terbuka bagi pengguna lain; Wendle menjadikannya privat (mode 0700).</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user; Wendle leaves its permissions as they are.</source>
+        <translation>%1 milik pengguna lain; Wendle membiarkan izinnya apa adanya.</translation>
+    </message>
+    <message>
+        <source>%1 could not be made private (%2).</source>
+        <translation>%1 tidak dapat dijadikan privat (%2).</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: %1 is not a private folder of yours.</source>
+        <translation>Wendle tidak dapat dimulai: %1 bukan folder privat milikmu.</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: its lock file %1 cannot be created (%2).</source>
+        <translation>Wendle tidak dapat dimulai: berkas kunci %1 tidak dapat dibuat (%2).</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: its lock file %1 is not a file of yours.</source>
+        <translation>Wendle tidak dapat dimulai: berkas kunci %1 bukan berkas milikmu.</translation>
+    </message>
+    <message>
+        <source>Wendle is already running but did not answer at %1.</source>
+        <translation>Wendle sudah berjalan tetapi tidak menjawab di %1.</translation>
+    </message>
+    <message>
         <source>Wendle is up to date.</source>
         <translation>Wendle sudah versi terbaru.</translation>
     </message>
@@ -642,6 +670,122 @@
     <message>
         <source>The release feed is not readable.</source>
         <translation>Umpan rilis tidak dapat dibaca.</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Abaikan</translation>
+    </message>
+    <message>
+        <source>%1 is used by another application.</source>
+        <translation>%1 digunakan oleh aplikasi lain.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used as a global key on this keyboard.</source>
+        <translation>%1 tidak dapat dipakai sebagai tombol global di papan ketik ini.</translation>
+    </message>
+    <message>
+        <source>The desktop did not allow %1 as the quick-add key.</source>
+        <translation>Desktop tidak mengizinkan %1 sebagai tombol tambah cepat.</translation>
+    </message>
+    <message>
+        <source>The desktop has not answered the request for %1.</source>
+        <translation>Desktop belum menjawab permintaan untuk %1.</translation>
+    </message>
+    <message>
+        <source>This desktop offers no global keys: %1 does nothing here.</source>
+        <translation>Desktop ini tidak menyediakan tombol global: %1 tidak berfungsi di sini.</translation>
+    </message>
+    <message>
+        <source>%1 works only inside X11 applications: this desktop offers no global shortcuts.</source>
+        <translation>%1 hanya berfungsi di dalam aplikasi X11: desktop ini tidak menyediakan pintasan global.</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Pilih…</translation>
+    </message>
+    <message>
+        <source>Quick-Add Key…</source>
+        <translation>Tombol Tambah Cepat…</translation>
+    </message>
+    <message>
+        <source>Quick-Add Key</source>
+        <translation>Tombol Tambah Cepat</translation>
+    </message>
+    <message>
+        <source>Press the keys that bring Wendle forward from anywhere.</source>
+        <translation>Tekan tombol yang membawa Wendle ke depan dari mana saja.</translation>
+    </message>
+    <message>
+        <source>Trying %1…</source>
+        <translation>Mencoba %1…</translation>
+    </message>
+    <message>
+        <source>%1 works: it brings Wendle forward from anywhere.</source>
+        <translation>%1 berfungsi: tombol ini membawa Wendle ke depan dari mana saja.</translation>
+    </message>
+    <message>
+        <source>%1 stays the quick-add key.</source>
+        <translation>%1 tetap menjadi tombol tambah cepat.</translation>
+    </message>
+    <message>
+        <source>Use Ctrl, Alt or Super with the key.</source>
+        <translation>Gunakan Ctrl, Alt, atau Super bersama tombolnya.</translation>
+    </message>
+    <message>
+        <source>No key reached Wendle: another application may hold it.</source>
+        <translation>Tidak ada tombol yang sampai ke Wendle: mungkin aplikasi lain memakainya.</translation>
+    </message>
+    <message>
+        <source>No quick-add key: the tray and a new launch bring Wendle forward.</source>
+        <translation>Tanpa tombol tambah cepat: baki sistem dan peluncuran baru membawa Wendle ke depan.</translation>
+    </message>
+    <message>
+        <source>Reset to %1</source>
+        <translation>Setel ulang ke %1</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Tidak ada</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Quick add from anywhere (unavailable)</source>
+        <translation>Tambah cepat dari mana saja (tidak tersedia)</translation>
+    </message>
+    <message>
+        <source>Not saved: %1. Wendle keeps your changes and tries again.</source>
+        <translation>Tidak tersimpan: %1. Wendle mempertahankan perubahanmu dan mencoba lagi.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>disk penuh</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>disk hanya-baca</translation>
+    </message>
+    <message>
+        <source>permission was denied</source>
+        <translation>izin ditolak</translation>
+    </message>
+    <message>
+        <source>the system reported an error</source>
+        <translation>sistem melaporkan kesalahan</translation>
+    </message>
+    <message>
+        <source>Wendle could not save your tasks</source>
+        <translation>Wendle tidak dapat menyimpan tugasmu</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned on: %1.</source>
+        <translation>Buka saat Masuk tidak dapat dinyalakan: %1.</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned off: %1.</source>
+        <translation>Buka saat Masuk tidak dapat dimatikan: %1.</translation>
     </message>
     <message>
         <location filename="../keys.cpp" line="106"/>

@@ -620,6 +620,34 @@
         <translation>Apri la pagina della versione</translation>
     </message>
     <message>
+        <source>%1 was open to other users; Wendle made it private (mode 0700).</source>
+        <translation>%1 era aperta ad altri utenti; Wendle l&apos;ha resa privata (modo 0700).</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user; Wendle leaves its permissions as they are.</source>
+        <translation>%1 appartiene a un altro utente; Wendle ne lascia i permessi come sono.</translation>
+    </message>
+    <message>
+        <source>%1 could not be made private (%2).</source>
+        <translation>Impossibile rendere privata %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: %1 is not a private folder of yours.</source>
+        <translation>Wendle non può avviarsi: %1 non è una tua cartella privata.</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: its lock file %1 cannot be created (%2).</source>
+        <translation>Wendle non può avviarsi: impossibile creare il file di blocco %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: its lock file %1 is not a file of yours.</source>
+        <translation>Wendle non può avviarsi: il file di blocco %1 non è un tuo file.</translation>
+    </message>
+    <message>
+        <source>Wendle is already running but did not answer at %1.</source>
+        <translation>Wendle è già in esecuzione ma non ha risposto su %1.</translation>
+    </message>
+    <message>
         <source>Wendle is up to date.</source>
         <translation>Wendle è aggiornato.</translation>
     </message>
@@ -642,6 +670,122 @@
     <message>
         <source>The release feed is not readable.</source>
         <translation>Il feed delle versioni non è leggibile.</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Ignora</translation>
+    </message>
+    <message>
+        <source>%1 is used by another application.</source>
+        <translation>%1 è usato da un&apos;altra applicazione.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used as a global key on this keyboard.</source>
+        <translation>%1 non può essere usato come tasto globale su questa tastiera.</translation>
+    </message>
+    <message>
+        <source>The desktop did not allow %1 as the quick-add key.</source>
+        <translation>Il desktop non ha consentito %1 come tasto di aggiunta rapida.</translation>
+    </message>
+    <message>
+        <source>The desktop has not answered the request for %1.</source>
+        <translation>Il desktop non ha risposto alla richiesta per %1.</translation>
+    </message>
+    <message>
+        <source>This desktop offers no global keys: %1 does nothing here.</source>
+        <translation>Questo desktop non offre tasti globali: %1 qui non fa nulla.</translation>
+    </message>
+    <message>
+        <source>%1 works only inside X11 applications: this desktop offers no global shortcuts.</source>
+        <translation>%1 funziona solo nelle applicazioni X11: questo desktop non offre scorciatoie globali.</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Scegli…</translation>
+    </message>
+    <message>
+        <source>Quick-Add Key…</source>
+        <translation>Tasto di aggiunta rapida…</translation>
+    </message>
+    <message>
+        <source>Quick-Add Key</source>
+        <translation>Tasto di aggiunta rapida</translation>
+    </message>
+    <message>
+        <source>Press the keys that bring Wendle forward from anywhere.</source>
+        <translation>Premi i tasti che portano Wendle in primo piano da ovunque.</translation>
+    </message>
+    <message>
+        <source>Trying %1…</source>
+        <translation>Prova di %1…</translation>
+    </message>
+    <message>
+        <source>%1 works: it brings Wendle forward from anywhere.</source>
+        <translation>%1 funziona: porta Wendle in primo piano da ovunque.</translation>
+    </message>
+    <message>
+        <source>%1 stays the quick-add key.</source>
+        <translation>%1 resta il tasto di aggiunta rapida.</translation>
+    </message>
+    <message>
+        <source>Use Ctrl, Alt or Super with the key.</source>
+        <translation>Usa Ctrl, Alt o Super con il tasto.</translation>
+    </message>
+    <message>
+        <source>No key reached Wendle: another application may hold it.</source>
+        <translation>Nessun tasto è arrivato a Wendle: forse lo usa un&apos;altra applicazione.</translation>
+    </message>
+    <message>
+        <source>No quick-add key: the tray and a new launch bring Wendle forward.</source>
+        <translation>Nessun tasto di aggiunta rapida: l&apos;icona nell&apos;area di notifica e un nuovo avvio portano Wendle in primo piano.</translation>
+    </message>
+    <message>
+        <source>Reset to %1</source>
+        <translation>Ripristina %1</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Quick add from anywhere (unavailable)</source>
+        <translation>Aggiunta rapida ovunque (non disponibile)</translation>
+    </message>
+    <message>
+        <source>Not saved: %1. Wendle keeps your changes and tries again.</source>
+        <translation>Non salvato: %1. Wendle conserva le tue modifiche e riprova.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>il disco è di sola lettura</translation>
+    </message>
+    <message>
+        <source>permission was denied</source>
+        <translation>l&apos;autorizzazione è stata negata</translation>
+    </message>
+    <message>
+        <source>the system reported an error</source>
+        <translation>il sistema ha segnalato un errore</translation>
+    </message>
+    <message>
+        <source>Wendle could not save your tasks</source>
+        <translation>Wendle non è riuscito a salvare le tue attività</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned on: %1.</source>
+        <translation>Impossibile attivare «Apri al login»: %1.</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned off: %1.</source>
+        <translation>Impossibile disattivare «Apri al login»: %1.</translation>
     </message>
     <message>
         <location filename="../keys.cpp" line="106"/>

@@ -620,6 +620,34 @@
         <translation>リリースページを開く</translation>
     </message>
     <message>
+        <source>%1 was open to other users; Wendle made it private (mode 0700).</source>
+        <translation>%1 は他のユーザーにも開かれていたため、Wendle が非公開にしました（モード 0700）。</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user; Wendle leaves its permissions as they are.</source>
+        <translation>%1 は別のユーザーのものです。Wendle はその権限を変更しません。</translation>
+    </message>
+    <message>
+        <source>%1 could not be made private (%2).</source>
+        <translation>%1 を非公開にできませんでした（%2）。</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: %1 is not a private folder of yours.</source>
+        <translation>Wendle を起動できません: %1 はあなた専用のフォルダではありません。</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: its lock file %1 cannot be created (%2).</source>
+        <translation>Wendle を起動できません: ロックファイル %1 を作成できません（%2）。</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: its lock file %1 is not a file of yours.</source>
+        <translation>Wendle を起動できません: ロックファイル %1 はあなたのファイルではありません。</translation>
+    </message>
+    <message>
+        <source>Wendle is already running but did not answer at %1.</source>
+        <translation>Wendle はすでに起動していますが、%1 で応答しませんでした。</translation>
+    </message>
+    <message>
         <source>Wendle is up to date.</source>
         <translation>Wendleは最新です。</translation>
     </message>
@@ -642,6 +670,122 @@
     <message>
         <source>The release feed is not readable.</source>
         <translation>リリースフィードを読み取れません。</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>非表示</translation>
+    </message>
+    <message>
+        <source>%1 is used by another application.</source>
+        <translation>%1 は別のアプリケーションが使用しています。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used as a global key on this keyboard.</source>
+        <translation>%1 はこのキーボードではグローバルキーとして使えません。</translation>
+    </message>
+    <message>
+        <source>The desktop did not allow %1 as the quick-add key.</source>
+        <translation>デスクトップは %1 をクイック追加キーとして許可しませんでした。</translation>
+    </message>
+    <message>
+        <source>The desktop has not answered the request for %1.</source>
+        <translation>デスクトップが %1 の要求に応答していません。</translation>
+    </message>
+    <message>
+        <source>This desktop offers no global keys: %1 does nothing here.</source>
+        <translation>このデスクトップにはグローバルキーがないため、%1 はここでは機能しません。</translation>
+    </message>
+    <message>
+        <source>%1 works only inside X11 applications: this desktop offers no global shortcuts.</source>
+        <translation>%1 は X11 アプリケーション内でのみ機能します: このデスクトップにはグローバルショートカットがありません。</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>選択…</translation>
+    </message>
+    <message>
+        <source>Quick-Add Key…</source>
+        <translation>クイック追加キー…</translation>
+    </message>
+    <message>
+        <source>Quick-Add Key</source>
+        <translation>クイック追加キー</translation>
+    </message>
+    <message>
+        <source>Press the keys that bring Wendle forward from anywhere.</source>
+        <translation>どこからでも Wendle を前面に出すキーを押してください。</translation>
+    </message>
+    <message>
+        <source>Trying %1…</source>
+        <translation>%1 を試しています…</translation>
+    </message>
+    <message>
+        <source>%1 works: it brings Wendle forward from anywhere.</source>
+        <translation>%1 は使えます: どこからでも Wendle を前面に出します。</translation>
+    </message>
+    <message>
+        <source>%1 stays the quick-add key.</source>
+        <translation>クイック追加キーは %1 のままです。</translation>
+    </message>
+    <message>
+        <source>Use Ctrl, Alt or Super with the key.</source>
+        <translation>Ctrl、Alt、Super のいずれかと組み合わせてください。</translation>
+    </message>
+    <message>
+        <source>No key reached Wendle: another application may hold it.</source>
+        <translation>Wendle にキーが届きませんでした: 別のアプリケーションが使用している可能性があります。</translation>
+    </message>
+    <message>
+        <source>No quick-add key: the tray and a new launch bring Wendle forward.</source>
+        <translation>クイック追加キーなし: トレイか、もう一度起動すると Wendle が前面に出ます。</translation>
+    </message>
+    <message>
+        <source>Reset to %1</source>
+        <translation>%1 に戻す</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Quick add from anywhere (unavailable)</source>
+        <translation>どこからでもすぐ追加 (使用不可)</translation>
+    </message>
+    <message>
+        <source>Not saved: %1. Wendle keeps your changes and tries again.</source>
+        <translation>保存されていません: %1。Wendle は変更を保持し、もう一度試します。</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>ディスクが読み取り専用です</translation>
+    </message>
+    <message>
+        <source>permission was denied</source>
+        <translation>アクセスが拒否されました</translation>
+    </message>
+    <message>
+        <source>the system reported an error</source>
+        <translation>システムがエラーを報告しました</translation>
+    </message>
+    <message>
+        <source>Wendle could not save your tasks</source>
+        <translation>Wendle はタスクを保存できませんでした</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned on: %1.</source>
+        <translation>「ログイン時に起動」をオンにできませんでした: %1。</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned off: %1.</source>
+        <translation>「ログイン時に起動」をオフにできませんでした: %1。</translation>
     </message>
     <message>
         <location filename="../keys.cpp" line="106"/>

@@ -620,6 +620,34 @@
         <translation>릴리스 페이지 열기</translation>
     </message>
     <message>
+        <source>%1 was open to other users; Wendle made it private (mode 0700).</source>
+        <translation>%1 폴더가 다른 사용자에게 열려 있어 Wendle이 비공개로 바꿨습니다(모드 0700).</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user; Wendle leaves its permissions as they are.</source>
+        <translation>%1 폴더는 다른 사용자의 것이므로 Wendle이 권한을 그대로 둡니다.</translation>
+    </message>
+    <message>
+        <source>%1 could not be made private (%2).</source>
+        <translation>%1 폴더를 비공개로 만들 수 없습니다(%2).</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: %1 is not a private folder of yours.</source>
+        <translation>Wendle을 시작할 수 없습니다: %1은(는) 본인 전용 폴더가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: its lock file %1 cannot be created (%2).</source>
+        <translation>Wendle을 시작할 수 없습니다: 잠금 파일 %1을(를) 만들 수 없습니다(%2).</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: its lock file %1 is not a file of yours.</source>
+        <translation>Wendle을 시작할 수 없습니다: 잠금 파일 %1은(는) 본인의 파일이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>Wendle is already running but did not answer at %1.</source>
+        <translation>Wendle이 이미 실행 중이지만 %1에서 응답하지 않았습니다.</translation>
+    </message>
+    <message>
         <source>Wendle is up to date.</source>
         <translation>Wendle이 최신 버전입니다.</translation>
     </message>
@@ -642,6 +670,122 @@
     <message>
         <source>The release feed is not readable.</source>
         <translation>릴리스 피드를 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>숨기기</translation>
+    </message>
+    <message>
+        <source>%1 is used by another application.</source>
+        <translation>%1 키를 다른 애플리케이션에서 사용 중입니다.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used as a global key on this keyboard.</source>
+        <translation>%1 키는 이 키보드에서 전역 키로 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The desktop did not allow %1 as the quick-add key.</source>
+        <translation>데스크톱에서 %1 키를 빠른 추가 키로 허용하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The desktop has not answered the request for %1.</source>
+        <translation>데스크톱이 %1 요청에 응답하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>This desktop offers no global keys: %1 does nothing here.</source>
+        <translation>이 데스크톱은 전역 키를 제공하지 않아 %1 키가 여기서 동작하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>%1 works only inside X11 applications: this desktop offers no global shortcuts.</source>
+        <translation>%1 키는 X11 애플리케이션 안에서만 동작합니다: 이 데스크톱은 전역 단축키를 제공하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>선택…</translation>
+    </message>
+    <message>
+        <source>Quick-Add Key…</source>
+        <translation>빠른 추가 키…</translation>
+    </message>
+    <message>
+        <source>Quick-Add Key</source>
+        <translation>빠른 추가 키</translation>
+    </message>
+    <message>
+        <source>Press the keys that bring Wendle forward from anywhere.</source>
+        <translation>어디서나 Wendle을 앞으로 가져올 키를 누르세요.</translation>
+    </message>
+    <message>
+        <source>Trying %1…</source>
+        <translation>%1 시도 중…</translation>
+    </message>
+    <message>
+        <source>%1 works: it brings Wendle forward from anywhere.</source>
+        <translation>%1 키가 동작합니다: 어디서나 Wendle을 앞으로 가져옵니다.</translation>
+    </message>
+    <message>
+        <source>%1 stays the quick-add key.</source>
+        <translation>빠른 추가 키는 계속 %1입니다.</translation>
+    </message>
+    <message>
+        <source>Use Ctrl, Alt or Super with the key.</source>
+        <translation>Ctrl, Alt 또는 Super와 함께 누르세요.</translation>
+    </message>
+    <message>
+        <source>No key reached Wendle: another application may hold it.</source>
+        <translation>Wendle에 키가 전달되지 않았습니다: 다른 애플리케이션에서 사용 중일 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>No quick-add key: the tray and a new launch bring Wendle forward.</source>
+        <translation>빠른 추가 키 없음: 트레이나 새로 실행하면 Wendle이 앞으로 옵니다.</translation>
+    </message>
+    <message>
+        <source>Reset to %1</source>
+        <translation>%1(으)로 재설정</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Quick add from anywhere (unavailable)</source>
+        <translation>어디서나 빠르게 추가 (사용할 수 없음)</translation>
+    </message>
+    <message>
+        <source>Not saved: %1. Wendle keeps your changes and tries again.</source>
+        <translation>저장되지 않음: %1. Wendle은 변경 사항을 유지하고 다시 시도합니다.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>디스크가 가득 찼습니다</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>디스크가 읽기 전용입니다</translation>
+    </message>
+    <message>
+        <source>permission was denied</source>
+        <translation>권한이 거부되었습니다</translation>
+    </message>
+    <message>
+        <source>the system reported an error</source>
+        <translation>시스템에서 오류를 보고했습니다</translation>
+    </message>
+    <message>
+        <source>Wendle could not save your tasks</source>
+        <translation>Wendle이 할 일을 저장하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned on: %1.</source>
+        <translation>&apos;로그인 시 시작&apos;을 켤 수 없습니다: %1.</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned off: %1.</source>
+        <translation>&apos;로그인 시 시작&apos;을 끌 수 없습니다: %1.</translation>
     </message>
     <message>
         <location filename="../keys.cpp" line="106"/>

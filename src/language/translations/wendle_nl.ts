@@ -620,6 +620,34 @@
         <translation>Versiepagina openen</translation>
     </message>
     <message>
+        <source>%1 was open to other users; Wendle made it private (mode 0700).</source>
+        <translation>%1 stond open voor andere gebruikers; Wendle heeft de map privé gemaakt (modus 0700).</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user; Wendle leaves its permissions as they are.</source>
+        <translation>%1 is van een andere gebruiker; Wendle laat de rechten zoals ze zijn.</translation>
+    </message>
+    <message>
+        <source>%1 could not be made private (%2).</source>
+        <translation>%1 kon niet privé worden gemaakt (%2).</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: %1 is not a private folder of yours.</source>
+        <translation>Wendle kan niet starten: %1 is geen privémap van jou.</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: its lock file %1 cannot be created (%2).</source>
+        <translation>Wendle kan niet starten: het vergrendelingsbestand %1 kan niet worden aangemaakt (%2).</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: its lock file %1 is not a file of yours.</source>
+        <translation>Wendle kan niet starten: het vergrendelingsbestand %1 is geen bestand van jou.</translation>
+    </message>
+    <message>
+        <source>Wendle is already running but did not answer at %1.</source>
+        <translation>Wendle draait al, maar heeft niet geantwoord op %1.</translation>
+    </message>
+    <message>
         <source>Wendle is up to date.</source>
         <translation>Wendle is bijgewerkt.</translation>
     </message>
@@ -642,6 +670,122 @@
     <message>
         <source>The release feed is not readable.</source>
         <translation>De versiefeed is niet leesbaar.</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Negeren</translation>
+    </message>
+    <message>
+        <source>%1 is used by another application.</source>
+        <translation>%1 wordt door een andere toepassing gebruikt.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used as a global key on this keyboard.</source>
+        <translation>%1 kan op dit toetsenbord niet als globale toets dienen.</translation>
+    </message>
+    <message>
+        <source>The desktop did not allow %1 as the quick-add key.</source>
+        <translation>De werkomgeving stond %1 niet toe als toets voor snel toevoegen.</translation>
+    </message>
+    <message>
+        <source>The desktop has not answered the request for %1.</source>
+        <translation>De werkomgeving heeft niet geantwoord op het verzoek voor %1.</translation>
+    </message>
+    <message>
+        <source>This desktop offers no global keys: %1 does nothing here.</source>
+        <translation>Deze werkomgeving biedt geen globale toetsen: %1 doet hier niets.</translation>
+    </message>
+    <message>
+        <source>%1 works only inside X11 applications: this desktop offers no global shortcuts.</source>
+        <translation>%1 werkt alleen in X11-toepassingen: deze werkomgeving biedt geen globale sneltoetsen.</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Kiezen…</translation>
+    </message>
+    <message>
+        <source>Quick-Add Key…</source>
+        <translation>Toets voor snel toevoegen…</translation>
+    </message>
+    <message>
+        <source>Quick-Add Key</source>
+        <translation>Toets voor snel toevoegen</translation>
+    </message>
+    <message>
+        <source>Press the keys that bring Wendle forward from anywhere.</source>
+        <translation>Druk op de toetsen die Wendle vanaf overal naar voren halen.</translation>
+    </message>
+    <message>
+        <source>Trying %1…</source>
+        <translation>%1 proberen…</translation>
+    </message>
+    <message>
+        <source>%1 works: it brings Wendle forward from anywhere.</source>
+        <translation>%1 werkt: de toets haalt Wendle vanaf overal naar voren.</translation>
+    </message>
+    <message>
+        <source>%1 stays the quick-add key.</source>
+        <translation>%1 blijft de toets voor snel toevoegen.</translation>
+    </message>
+    <message>
+        <source>Use Ctrl, Alt or Super with the key.</source>
+        <translation>Gebruik Ctrl, Alt of Super met de toets.</translation>
+    </message>
+    <message>
+        <source>No key reached Wendle: another application may hold it.</source>
+        <translation>Er kwam geen toets bij Wendle aan: misschien houdt een andere toepassing die vast.</translation>
+    </message>
+    <message>
+        <source>No quick-add key: the tray and a new launch bring Wendle forward.</source>
+        <translation>Geen toets voor snel toevoegen: het pictogram in het systeemvak en een nieuwe start halen Wendle naar voren.</translation>
+    </message>
+    <message>
+        <source>Reset to %1</source>
+        <translation>Terugzetten op %1</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Quick add from anywhere (unavailable)</source>
+        <translation>Snel toevoegen vanaf overal (niet beschikbaar)</translation>
+    </message>
+    <message>
+        <source>Not saved: %1. Wendle keeps your changes and tries again.</source>
+        <translation>Niet opgeslagen: %1. Wendle houdt je wijzigingen vast en probeert het opnieuw.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>de schijf is vol</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>de schijf is alleen-lezen</translation>
+    </message>
+    <message>
+        <source>permission was denied</source>
+        <translation>toegang is geweigerd</translation>
+    </message>
+    <message>
+        <source>the system reported an error</source>
+        <translation>het systeem meldde een fout</translation>
+    </message>
+    <message>
+        <source>Wendle could not save your tasks</source>
+        <translation>Wendle kon je taken niet opslaan</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned on: %1.</source>
+        <translation>‘Openen bij inloggen’ kon niet worden aangezet: %1.</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned off: %1.</source>
+        <translation>‘Openen bij inloggen’ kon niet worden uitgezet: %1.</translation>
     </message>
     <message>
         <location filename="../keys.cpp" line="106"/>

@@ -620,6 +620,34 @@
         <translation>Abrir a página da versão</translation>
     </message>
     <message>
+        <source>%1 was open to other users; Wendle made it private (mode 0700).</source>
+        <translation>%1 estava aberta a outros utilizadores; o Wendle tornou-a privada (modo 0700).</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user; Wendle leaves its permissions as they are.</source>
+        <translation>%1 pertence a outro utilizador; o Wendle deixa as permissões como estão.</translation>
+    </message>
+    <message>
+        <source>%1 could not be made private (%2).</source>
+        <translation>Não foi possível tornar %1 privada (%2).</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: %1 is not a private folder of yours.</source>
+        <translation>O Wendle não pode iniciar: %1 não é uma pasta privada sua.</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: its lock file %1 cannot be created (%2).</source>
+        <translation>O Wendle não pode iniciar: não é possível criar o ficheiro de bloqueio %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: its lock file %1 is not a file of yours.</source>
+        <translation>O Wendle não pode iniciar: o ficheiro de bloqueio %1 não é um ficheiro seu.</translation>
+    </message>
+    <message>
+        <source>Wendle is already running but did not answer at %1.</source>
+        <translation>O Wendle já está em execução, mas não respondeu em %1.</translation>
+    </message>
+    <message>
         <source>Wendle is up to date.</source>
         <translation>O Wendle está atualizado.</translation>
     </message>
@@ -642,6 +670,122 @@
     <message>
         <source>The release feed is not readable.</source>
         <translation>Não é possível ler o feed de versões.</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Dispensar</translation>
+    </message>
+    <message>
+        <source>%1 is used by another application.</source>
+        <translation>%1 já é usado por outro aplicativo.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used as a global key on this keyboard.</source>
+        <translation>%1 não pode ser usado como tecla global neste teclado.</translation>
+    </message>
+    <message>
+        <source>The desktop did not allow %1 as the quick-add key.</source>
+        <translation>O ambiente de trabalho não permitiu %1 como tecla de adição rápida.</translation>
+    </message>
+    <message>
+        <source>The desktop has not answered the request for %1.</source>
+        <translation>O ambiente de trabalho não respondeu ao pedido de %1.</translation>
+    </message>
+    <message>
+        <source>This desktop offers no global keys: %1 does nothing here.</source>
+        <translation>Este ambiente de trabalho não oferece teclas globais: %1 não faz nada aqui.</translation>
+    </message>
+    <message>
+        <source>%1 works only inside X11 applications: this desktop offers no global shortcuts.</source>
+        <translation>%1 só funciona dentro de aplicativos X11: este ambiente de trabalho não oferece atalhos globais.</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Escolher…</translation>
+    </message>
+    <message>
+        <source>Quick-Add Key…</source>
+        <translation>Tecla de adição rápida…</translation>
+    </message>
+    <message>
+        <source>Quick-Add Key</source>
+        <translation>Tecla de adição rápida</translation>
+    </message>
+    <message>
+        <source>Press the keys that bring Wendle forward from anywhere.</source>
+        <translation>Pressione as teclas que trazem o Wendle para a frente de qualquer lugar.</translation>
+    </message>
+    <message>
+        <source>Trying %1…</source>
+        <translation>Testando %1…</translation>
+    </message>
+    <message>
+        <source>%1 works: it brings Wendle forward from anywhere.</source>
+        <translation>%1 funciona: traz o Wendle para a frente de qualquer lugar.</translation>
+    </message>
+    <message>
+        <source>%1 stays the quick-add key.</source>
+        <translation>%1 continua sendo a tecla de adição rápida.</translation>
+    </message>
+    <message>
+        <source>Use Ctrl, Alt or Super with the key.</source>
+        <translation>Use Ctrl, Alt ou Super com a tecla.</translation>
+    </message>
+    <message>
+        <source>No key reached Wendle: another application may hold it.</source>
+        <translation>Nenhuma tecla chegou ao Wendle: talvez outro aplicativo a esteja usando.</translation>
+    </message>
+    <message>
+        <source>No quick-add key: the tray and a new launch bring Wendle forward.</source>
+        <translation>Sem tecla de adição rápida: a bandeja e uma nova abertura trazem o Wendle para a frente.</translation>
+    </message>
+    <message>
+        <source>Reset to %1</source>
+        <translation>Redefinir para %1</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhuma</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Quick add from anywhere (unavailable)</source>
+        <translation>Adição rápida de qualquer lugar (indisponível)</translation>
+    </message>
+    <message>
+        <source>Not saved: %1. Wendle keeps your changes and tries again.</source>
+        <translation>Não salvo: %1. O Wendle mantém suas alterações e tenta de novo.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>o disco é somente leitura</translation>
+    </message>
+    <message>
+        <source>permission was denied</source>
+        <translation>a permissão foi negada</translation>
+    </message>
+    <message>
+        <source>the system reported an error</source>
+        <translation>o sistema relatou um erro</translation>
+    </message>
+    <message>
+        <source>Wendle could not save your tasks</source>
+        <translation>O Wendle não conseguiu salvar suas tarefas</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned on: %1.</source>
+        <translation>Não foi possível ativar “Abrir ao iniciar sessão”: %1.</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned off: %1.</source>
+        <translation>Não foi possível desativar “Abrir ao iniciar sessão”: %1.</translation>
     </message>
     <message>
         <location filename="../keys.cpp" line="106"/>

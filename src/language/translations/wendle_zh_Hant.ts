@@ -620,6 +620,34 @@
         <translation>開啟發行頁面</translation>
     </message>
     <message>
+        <source>%1 was open to other users; Wendle made it private (mode 0700).</source>
+        <translation>%1 對其他使用者開放；Wendle 已將其設為私人（模式 0700）。</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user; Wendle leaves its permissions as they are.</source>
+        <translation>%1 屬於其他使用者；Wendle 不變更其權限。</translation>
+    </message>
+    <message>
+        <source>%1 could not be made private (%2).</source>
+        <translation>無法將 %1 設為私人（%2）。</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: %1 is not a private folder of yours.</source>
+        <translation>Wendle 無法啟動：%1 不是你的私人資料夾。</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: its lock file %1 cannot be created (%2).</source>
+        <translation>Wendle 無法啟動：無法建立鎖定檔 %1（%2）。</translation>
+    </message>
+    <message>
+        <source>Wendle cannot start: its lock file %1 is not a file of yours.</source>
+        <translation>Wendle 無法啟動：鎖定檔 %1 不是你的檔案。</translation>
+    </message>
+    <message>
+        <source>Wendle is already running but did not answer at %1.</source>
+        <translation>Wendle 已在執行，但未在 %1 上回應。</translation>
+    </message>
+    <message>
         <source>Wendle is up to date.</source>
         <translation>Wendle 已是最新版本。</translation>
     </message>
@@ -642,6 +670,122 @@
     <message>
         <source>The release feed is not readable.</source>
         <translation>無法讀取發行來源。</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>忽略</translation>
+    </message>
+    <message>
+        <source>%1 is used by another application.</source>
+        <translation>%1 已被其他應用程式使用。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used as a global key on this keyboard.</source>
+        <translation>%1 在此鍵盤上無法用作全域按鍵。</translation>
+    </message>
+    <message>
+        <source>The desktop did not allow %1 as the quick-add key.</source>
+        <translation>桌面不允許將 %1 用作快速加入鍵。</translation>
+    </message>
+    <message>
+        <source>The desktop has not answered the request for %1.</source>
+        <translation>桌面尚未回應 %1 的請求。</translation>
+    </message>
+    <message>
+        <source>This desktop offers no global keys: %1 does nothing here.</source>
+        <translation>此桌面不提供全域按鍵：%1 在這裡不起作用。</translation>
+    </message>
+    <message>
+        <source>%1 works only inside X11 applications: this desktop offers no global shortcuts.</source>
+        <translation>%1 只在 X11 應用程式中有效：此桌面不提供全域快速鍵。</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>選擇…</translation>
+    </message>
+    <message>
+        <source>Quick-Add Key…</source>
+        <translation>快速加入鍵…</translation>
+    </message>
+    <message>
+        <source>Quick-Add Key</source>
+        <translation>快速加入鍵</translation>
+    </message>
+    <message>
+        <source>Press the keys that bring Wendle forward from anywhere.</source>
+        <translation>按下可隨時隨地將 Wendle 帶到前面的按鍵。</translation>
+    </message>
+    <message>
+        <source>Trying %1…</source>
+        <translation>正在嘗試 %1…</translation>
+    </message>
+    <message>
+        <source>%1 works: it brings Wendle forward from anywhere.</source>
+        <translation>%1 可用：隨時隨地將 Wendle 帶到前面。</translation>
+    </message>
+    <message>
+        <source>%1 stays the quick-add key.</source>
+        <translation>快速加入鍵仍為 %1。</translation>
+    </message>
+    <message>
+        <source>Use Ctrl, Alt or Super with the key.</source>
+        <translation>請搭配 Ctrl、Alt 或 Super 使用該鍵。</translation>
+    </message>
+    <message>
+        <source>No key reached Wendle: another application may hold it.</source>
+        <translation>沒有按鍵傳到 Wendle：可能已被其他應用程式使用。</translation>
+    </message>
+    <message>
+        <source>No quick-add key: the tray and a new launch bring Wendle forward.</source>
+        <translation>沒有快速加入鍵：系統匣圖示或再次啟動可將 Wendle 帶到前面。</translation>
+    </message>
+    <message>
+        <source>Reset to %1</source>
+        <translation>重設為 %1</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Quick add from anywhere (unavailable)</source>
+        <translation>隨處快速加入（無法使用）</translation>
+    </message>
+    <message>
+        <source>Not saved: %1. Wendle keeps your changes and tries again.</source>
+        <translation>未儲存：%1。Wendle 會保留你的變更並再次嘗試。</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁碟已滿</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>磁碟為唯讀</translation>
+    </message>
+    <message>
+        <source>permission was denied</source>
+        <translation>權限遭拒</translation>
+    </message>
+    <message>
+        <source>the system reported an error</source>
+        <translation>系統回報了錯誤</translation>
+    </message>
+    <message>
+        <source>Wendle could not save your tasks</source>
+        <translation>Wendle 無法儲存你的任務</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned on: %1.</source>
+        <translation>無法開啟「登入時啟動」：%1。</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned off: %1.</source>
+        <translation>無法關閉「登入時啟動」：%1。</translation>
     </message>
     <message>
         <location filename="../keys.cpp" line="106"/>
