@@ -1,6 +1,7 @@
 #include "language/qt_texts.h"
 
 #include "language/i18n.h"
+#include "language/key_words.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,9 +32,11 @@ QString qtFileFor(const QDir& folder, const QString& locale) {
 } // namespace
 
 QtTexts::QtTexts(QString folder)
-    : m_folder(std::move(folder)) {}
+    : m_folder(std::move(folder))
+    , m_keyWords(std::make_unique<KeyWords>()) {}
 
 QtTexts::~QtTexts() {
+    QCoreApplication::removeTranslator(m_keyWords.get());
     removeQtTranslation();
 }
 
@@ -47,11 +50,18 @@ void QtTexts::followLanguage() {
         return;
     m_followed = true;
     m_lang = lang;
+    QCoreApplication::removeTranslator(m_keyWords.get());
     removeQtTranslation();
+    installQtTranslation();
+    // Above Qt's translation: the last installed is asked first.
+    m_keyWords->use(lang);
+    QCoreApplication::installTranslator(m_keyWords.get());
+}
+
+void QtTexts::installQtTranslation() {
     const QDir folder(m_folder);
     const QString locale = I18n::locale();
     const QString path = qtFileFor(folder, locale);
-    auto translator = std::make_unique<QTranslator>();
     if (path.isEmpty()) {
         // A language Qt has no translation for stays English quietly; none at all means the
         // translations are not installed.
@@ -61,6 +71,7 @@ void QtTexts::followLanguage() {
                      qUtf8Printable(m_folder));
         return;
     }
+    auto translator = std::make_unique<QTranslator>();
     if (!translator->load(path)) {
         qWarning("wendle: Qt's own texts stay English: %s cannot be read", qUtf8Printable(path));
         return;

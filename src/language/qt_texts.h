@@ -8,9 +8,12 @@ class QTranslator;
 
 namespace wendle {
 
+class KeyWords;
+
 // Qt's own texts in the interface language: the entry field's context menu, the standard
 // buttons of message boxes, and the names of keys wherever a key sequence is shown. While this
-// object lives it keeps Qt's translation for I18n::lang() installed in the application.
+// object lives it keeps Qt's translation for I18n::lang() installed in the application, and
+// the project's words for keys (KeyWords) above it.
 class QtTexts {
 public:
     // folder holds Qt's qtbase_*.qm files (Debian: qt6-translations-l10n).
@@ -30,6 +33,7 @@ public:
     static QString installedFolder();
 
 private:
+    void installQtTranslation();
     void removeQtTranslation();
 
     QString m_folder;
@@ -37,6 +41,7 @@ private:
     QString m_lang;
     QString m_qtFile;
     std::unique_ptr<QTranslator> m_qt;
+    std::unique_ptr<KeyWords> m_keyWords;
 };
 
 } // namespace wendle

@@ -1,4 +1,5 @@
 #include "language/i18n.h"
+#include "language/key_words.h"
 #include "language/qt_texts.h"
 
 #include <QCoreApplication>
@@ -71,6 +72,36 @@ private Q_SLOTS:
             QCOMPARE(close(), u"Schließen"_s);
         }
         QCOMPARE(close(), u"Close"_s);
+    }
+
+    void shouldPutTheProjectsKeyWordsOverQts_data() {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("qtName");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("Qt's German") << u"de"_s << u"Ctrl"_s << u"Strg"_s;
+        QTest::newRow("Qt's French") << u"fr"_s << u"Shift"_s << u"Maj"_s;
+        QTest::newRow("Spanish keyboards") << u"es"_s << u"Return"_s << u"Intro"_s;
+        QTest::newRow("Spanish Ctrl") << u"es"_s << u"Ctrl"_s << u"Ctrl"_s;
+        QTest::newRow("Spanish Shift") << u"es"_s << u"Shift"_s << u"Mayús"_s;
+        QTest::newRow("the table's space bar") << u"nl"_s << u"Space"_s << u"Spatie"_s;
+        QTest::newRow("space bar Qt lacks") << u"ja"_s << u"Space"_s << u"スペース"_s;
+        QTest::newRow("Indonesian, no Qt") << u"id"_s << u"Space"_s << u"Spasi"_s;
+        QTest::newRow("Qt's Japanese arrow") << u"ja"_s << u"Up"_s << u"↑"_s;
+        QTest::newRow("Super, English") << u"en"_s << u"Meta"_s << u"Super"_s;
+        QTest::newRow("Super, German") << u"de"_s << u"Meta"_s << u"Super"_s;
+        QTest::newRow("English stays Qt's") << u"en"_s << u"Del"_s << u"Del"_s;
+    }
+
+    void shouldPutTheProjectsKeyWordsOverQts() {
+        QFETCH(QString, lang);
+        QFETCH(QString, qtName);
+        QFETCH(QString, word);
+        I18n::setLang(lang);
+        QtTexts texts;
+        texts.followLanguage();
+        const QByteArray name = qtName.toLatin1();
+        QCOMPARE(QCoreApplication::translate("QShortcut", name.constData()), word);
+        QCOMPARE(KeyWords::word(name.constData()), word);
     }
 
     void shouldSaySoAndStayEnglishWithoutQtsTranslations() {
