@@ -3,6 +3,7 @@
 #include "app/uistate.h"
 #include "language/date_token.h"
 #include "language/i18n.h"
+#include "views/key_names.h"
 #include "views/text_block.h"
 #include "views/view_colours.h"
 #include "views/view_fonts.h"
@@ -61,9 +62,9 @@ ShortcutsView::ShortcutsView(UIState& ui, std::function<QuickAddKeyShown()> quic
 QList<ShortcutsView::Row> ShortcutsView::adding() const {
     const QuickAddKeyShown quickAdd = m_quickAddKey ? m_quickAddKey() : QuickAddKeyShown{};
     return {
-        {u"Return"_s, I18n::t(u"Add a task"_s)},
-        {u"Shift+Return"_s, I18n::t(u"New line"_s)},
-        {u"Alt+Return"_s, I18n::t(u"Move to tomorrow"_s)},
+        {keyName(Qt::Key_Return), I18n::t(u"Add a task"_s)},
+        {keyName(Qt::SHIFT | Qt::Key_Return), I18n::t(u"New line"_s)},
+        {keyName(Qt::ALT | Qt::Key_Return), I18n::t(u"Move to tomorrow"_s)},
         {quickAdd.name, quickAdd.available ? I18n::t(u"Quick add from anywhere"_s)
                                            : I18n::t(u"Quick add from anywhere (unavailable)"_s)},
     };
@@ -73,7 +74,7 @@ QList<ShortcutsView::Row> ShortcutsView::markers() const {
     return {
         {u"// …"_s, I18n::t(u"Add note"_s)},
         {u"// … // …"_s, I18n::t(u"Another note"_s)},
-        {u"Tab …"_s, I18n::t(u"Indent for a note"_s)},
+        {keyName(Qt::Key_Tab) + u" …"_s, I18n::t(u"Indent for a note"_s)},
         {dateExample(), I18n::t(u"Send to a day"_s)},
         {u"!"_s, I18n::t(u"Pin to top"_s)},
         {u"*"_s, I18n::t(u"Every day"_s)},
@@ -83,14 +84,15 @@ QList<ShortcutsView::Row> ShortcutsView::markers() const {
 
 QList<ShortcutsView::Row> ShortcutsView::list() const {
     return {
-        {I18n::t(u"Space"_s), I18n::t(u"Tick"_s)},
-        {u"Return"_s, I18n::t(u"Edit"_s)},
-        {u"Tab / Down"_s, I18n::t(u"Walk the notes"_s)},
-        {u"Ctrl+Up Ctrl+Down"_s, I18n::t(u"Move task"_s)},
-        {u"Delete"_s, I18n::t(u"Delete"_s)},
-        {u"Ctrl+Z"_s, I18n::t(u"Undo"_s)},
-        {u"Ctrl+Shift+C"_s, I18n::t(u"Copy Day as Text"_s)},
-        {u"Ctrl+Shift+V"_s, I18n::t(u"Paste Clipboard as Tasks"_s)},
+        {keyName(Qt::Key_Space), I18n::t(u"Tick"_s)},
+        {keyName(Qt::Key_Return), I18n::t(u"Edit"_s)},
+        {keyName(Qt::Key_Tab) + u" / "_s + keyName(Qt::Key_Down), I18n::t(u"Walk the notes"_s)},
+        {keyName(Qt::CTRL | Qt::Key_Up) + u' ' + keyName(Qt::CTRL | Qt::Key_Down),
+         I18n::t(u"Move task"_s)},
+        {keyName(Qt::Key_Delete), I18n::t(u"Delete"_s)},
+        {keyName(QKeySequence::Undo), I18n::t(u"Undo"_s)},
+        {keyName(Qt::CTRL | Qt::SHIFT | Qt::Key_C), I18n::t(u"Copy Day as Text"_s)},
+        {keyName(Qt::CTRL | Qt::SHIFT | Qt::Key_V), I18n::t(u"Paste Clipboard as Tasks"_s)},
     };
 }
 

@@ -1,11 +1,16 @@
 #include "app/login_item.h"
 #include "app/menus.h"
+#include "app/notice_board.h"
+#include "app/quick_add_key.h"
+#include "app/quick_add_key_text.h"
 #include "language/i18n.h"
+#include "views/shortcuts_view.h"
 #include "window_fixture.h"
 
 #include <QAbstractButton>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <memory>
 
@@ -54,6 +59,20 @@ struct Localised {
         return text;
     }
 
+    // The keys column of the Shortcuts panel, the three sections one after the other.
+    QStringList shortcutsPanelKeys() const {
+        QuickAddKey* key = window.delegate->quickAddKey();
+        const ShortcutsView panel(window.ui(), [key] {
+            return ShortcutsView::QuickAddKeyShown{quickAddKeyName(key->key(), key->state())};
+        });
+        QStringList keys;
+        for (const auto& rows : {panel.adding(), panel.markers(), panel.list()}) {
+            for (const ShortcutsView::Row& row : rows)
+                keys.append(row.keys);
+        }
+        return keys;
+    }
+
     // A menu item's key equivalent as the menu shows it.
     QString shownShortcut(const QString& menu, const QString& item) const {
         for (const QAction* a : menus->topMenu(I18n::t(menu))->actions()) {
@@ -96,6 +115,60 @@ private Q_SLOTS:
         QCOMPARE(app.contextMenu().value(0), u"Undo"_s);
         QCOMPARE(app.updateAnswerButton(), u"Close"_s);
         QCOMPARE(app.shownShortcut(u"File"_s, u"New Task"_s), u"Ctrl+N"_s);
+    }
+
+    void shouldNameEachKeyWithOneWordEverywhere_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("words"); // Return, Shift, Ctrl, Delete, Up
+        QTest::newRow("de") << u"de"_s
+                            << QStringList{u"Return"_s, u"Umschalt"_s, u"Strg"_s, u"Entf"_s,
+                                           u"Hoch"_s};
+        QTest::newRow("fr") << u"fr"_s
+                            << QStringList{u"Retour"_s, u"Maj"_s, u"Ctrl"_s, u"Suppr"_s, u"Haut"_s};
+        QTest::newRow("es") << u"es"_s
+                            << QStringList{u"Intro"_s, u"Mayús"_s, u"Ctrl"_s, u"Supr"_s,
+                                           u"Arriba"_s};
+        QTest::newRow("it") << u"it"_s
+                            << QStringList{u"Invio"_s, u"Shift"_s, u"Ctrl"_s, u"Canc"_s, u"Su"_s};
+        QTest::newRow("ja") << u"ja"_s
+                            << QStringList{u"Return"_s, u"Shift"_s, u"Ctrl"_s, u"Del"_s, u"↑"_s};
+    }
+
+    void shouldNameEachKeyWithOneWordEverywhere() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, words);
+        const QString enter = words[0], shift = words[1], ctrl = words[2], del = words[3],
+                      up = words[4];
+        // GIVEN Wendle in the language
+        Localised app(language);
+        // THEN the Shortcuts panel's key column,
+        const QStringList panel = app.shortcutsPanelKeys();
+        QCOMPARE(panel.mid(0, 4),
+                 (QStringList{enter, shift + u'+' + enter, u"Alt+"_s + enter, ctrl + u"+Alt+T"_s}));
+        const QStringList list = panel.mid(panel.size() - 8);
+        QCOMPARE(list[1], enter);
+        QVERIFY2(list[3].startsWith(ctrl + u'+' + up + u' ' + ctrl + u'+'), qPrintable(list[3]));
+        QCOMPARE(list[4], del);
+        QCOMPARE(list[5], ctrl + u"+Z"_s);
+        QCOMPARE(list[6], ctrl + u'+' + shift + u"+C"_s);
+        // the help line of the entry field,
+        const QString help = app.window.composer()->toolTip();
+        QVERIFY2(help.startsWith(enter), qPrintable(help));
+        QVERIFY2(help.contains(u" · "_s + shift + u'+' + enter), qPrintable(help));
+        QVERIFY2(help.contains(u" · Alt+"_s + enter), qPrintable(help));
+        // the menus,
+        QCOMPARE(app.shownShortcut(u"File"_s, u"New Task"_s), ctrl + u"+N"_s);
+        QCOMPARE(app.shownShortcut(u"File"_s, u"Copy Day as Text"_s),
+                 ctrl + u'+' + shift + u"+C"_s);
+        // and what the window and the key's dialog say of the quick-add key (the offscreen
+        // platform has no global keys, which the window tells)
+        const Notice* notice = app.window.delegate->notices().find(Notice::Topic::quickAddKey);
+        QVERIFY(notice);
+        QVERIFY2(notice->text.contains(ctrl + u"+Alt+T"_s), qPrintable(notice->text));
+        app.menus->chooseQuickAddKey();
+        const auto* reset =
+            app.menus->quickAddKeyDialog()->findChild<QPushButton*>(u"resetQuickAddKey"_s);
+        QVERIFY2(reset->text().contains(ctrl + u"+Alt+T"_s), qPrintable(reset->text()));
     }
 };
 

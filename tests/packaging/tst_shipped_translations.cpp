@@ -1,10 +1,13 @@
 #include "desktop_entry.h"
 #include "language/i18n.h"
+#include "language/qt_texts.h"
 #include "metainfo.h"
 #include "translations.h"
 
 #include <QFile>
 #include <QHash>
+#include <QKeySequence>
+#include <QRegularExpression>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -47,6 +50,21 @@ QHash<QString, int> elementsIn(const QString& metainfo, const QString& locale) {
     return counts;
 }
 
+// The paragraphs of the description in a language ("" for English), in order.
+QStringList paragraphsIn(const QString& metainfo, const QString& locale) {
+    QStringList paragraphs;
+    QXmlStreamReader xml(metainfo);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == u"releases")
+            xml.skipCurrentElement();
+        else if (xml.isStartElement() && xml.name() == u"p" &&
+                 xml.attributes().value(u"xml:lang"_s) == locale)
+            paragraphs.append(xml.readElementText());
+    }
+    return paragraphs;
+}
+
 QString table(const QString& code, const QString& key) {
     return I18n::table(code).value(key);
 }
@@ -87,6 +105,23 @@ private Q_SLOTS:
                 QVERIFY2(translated.value(element) == english.value(element),
                          qPrintable(l.code + u' ' + element));
         }
+    }
+
+    void shouldNameTheQuickAddKeyAsTheInterfaceDoes() {
+        const QString metainfo = readText(WENDLE_METAINFO_FILE);
+        const QKeySequence key(u"Ctrl+Alt+T"_s, QKeySequence::PortableText);
+        const qsizetype naming =
+            paragraphsIn(metainfo, QString()).indexOf(QRegularExpression(u".*Ctrl\\+Alt\\+T.*"_s));
+        QVERIFY(naming >= 0);
+        QtTexts qtTexts;
+        for (const Language& l : languages()) {
+            I18n::setLang(l.code);
+            qtTexts.followLanguage();
+            const QString paragraph = paragraphsIn(metainfo, l.locale).value(naming);
+            QVERIFY2(paragraph.contains(key.toString(QKeySequence::NativeText)),
+                     qPrintable(l.code + u": "_s + paragraph));
+        }
+        I18n::setLang(u"en"_s);
     }
 
     void shouldNameWhatHasNoTranslation() {

@@ -82,7 +82,7 @@ void ShortcutsViewTest::shouldNameTheKeysTheLinuxWay() {
              (QStringList{u"Return"_s, u"Shift+Return"_s, u"Alt+Return"_s, u"Ctrl+Shift+Space"_s}));
     QCOMPARE(keysOf(view.list()),
              (QStringList{u"Space"_s, u"Return"_s, u"Tab / Down"_s, u"Ctrl+Up Ctrl+Down"_s,
-                          u"Delete"_s, u"Ctrl+Z"_s, u"Ctrl+Shift+C"_s, u"Ctrl+Shift+V"_s}));
+                          u"Del"_s, u"Ctrl+Z"_s, u"Ctrl+Shift+C"_s, u"Ctrl+Shift+V"_s}));
     QCOMPARE(shown(view, u"markers"_s),
              (QStringList{u"Notes & markers"_s, u"// … | Add note"_s, u"// … // … | Another note"_s,
                           u"Tab … | Indent for a note"_s, u"> 22/9 | Send to a day"_s,
@@ -101,11 +101,12 @@ void ShortcutsViewTest::shouldRedrawInGermanWhileOpen() {
     QCOMPARE(shown(view, u"list"_s).value(1), u"Space | Tick"_s);
     // WHEN the language changes
     s.ui.setLanguage(u"de"_s);
-    // THEN the words are German and the key names stay
+    // THEN the words are German, the names of keys too
     const QStringList list = shown(view, u"list"_s);
     QCOMPARE(list.value(0), u"Mit der Liste arbeiten"_s);
     QCOMPARE(list.value(1), u"Leertaste | Abhaken"_s);
     QVERIFY(list.value(2).startsWith(u"Return | "_s));
+    QVERIFY(list.value(5).startsWith(u"Entf | "_s));
     QCOMPARE(shown(view, u"adding"_s).value(0), u"Aufgaben hinzufügen"_s);
     QCOMPARE(view.list().first().keys, u"Leertaste"_s);
 }

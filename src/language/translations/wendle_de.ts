@@ -728,8 +728,8 @@
         <translation>%1 bleibt die Taste für schnelles Hinzufügen.</translation>
     </message>
     <message>
-        <source>Use Ctrl, Alt or Super with the key.</source>
-        <translation>Verwende Ctrl, Alt oder Super mit der Taste.</translation>
+        <source>Use %1, %2 or %3 with the key.</source>
+        <translation>Verwende %1, %2 oder %3 mit der Taste.</translation>
     </message>
     <message>
         <source>No key reached Wendle: another application may hold it.</source>
@@ -789,8 +789,8 @@
     </message>
     <message>
         <location filename="../keys.cpp" line="106"/>
-        <source>Return adds · Shift+Return for another line · Alt+Return for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
-        <translation>Return fügt hinzu · Shift+Return neue Zeile · Alt+Return für morgen · &quot;Aufgabe // Notiz&quot; fügt eine Notiz an · ! heftet an, * wiederholt, *w Mo–Fr</translation>
+        <source>%1 adds · %2 for another line · %3 for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
+        <translation>%1 fügt hinzu · %2 neue Zeile · %3 für morgen · &quot;Aufgabe // Notiz&quot; fügt eine Notiz an · ! heftet an, * wiederholt, *w Mo–Fr</translation>
     </message>
 </context>
 </TS>

@@ -728,8 +728,8 @@
         <translation>%1 sigue siendo la tecla de añadir rápido.</translation>
     </message>
     <message>
-        <source>Use Ctrl, Alt or Super with the key.</source>
-        <translation>Usa Ctrl, Alt o Super con la tecla.</translation>
+        <source>Use %1, %2 or %3 with the key.</source>
+        <translation>Usa %1, %2 o %3 con la tecla.</translation>
     </message>
     <message>
         <source>No key reached Wendle: another application may hold it.</source>
@@ -789,8 +789,8 @@
     </message>
     <message>
         <location filename="../keys.cpp" line="106"/>
-        <source>Return adds · Shift+Return for another line · Alt+Return for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
-        <translation>Intro añade · Shift+Intro otra línea · Alt+Intro para mañana · &quot;tarea // nota&quot; añade una nota · ! fija, * repite, *w entre semana</translation>
+        <source>%1 adds · %2 for another line · %3 for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
+        <translation>%1 añade · %2 otra línea · %3 para mañana · &quot;tarea // nota&quot; añade una nota · ! fija, * repite, *w entre semana</translation>
     </message>
 </context>
 </TS>

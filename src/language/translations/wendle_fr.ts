@@ -728,8 +728,8 @@
         <translation>%1 reste la touche d’ajout rapide.</translation>
     </message>
     <message>
-        <source>Use Ctrl, Alt or Super with the key.</source>
-        <translation>Utilisez Ctrl, Alt ou Super avec la touche.</translation>
+        <source>Use %1, %2 or %3 with the key.</source>
+        <translation>Utilisez %1, %2 ou %3 avec la touche.</translation>
     </message>
     <message>
         <source>No key reached Wendle: another application may hold it.</source>
@@ -789,8 +789,8 @@
     </message>
     <message>
         <location filename="../keys.cpp" line="106"/>
-        <source>Return adds · Shift+Return for another line · Alt+Return for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
-        <translation>Retour ajoute · Shift+Retour nouvelle ligne · Alt+Retour pour demain · « tâche // note » ajoute une note · ! épingle, * répète, *w L–V</translation>
+        <source>%1 adds · %2 for another line · %3 for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
+        <translation>%1 ajoute · %2 nouvelle ligne · %3 pour demain · « tâche // note » ajoute une note · ! épingle, * répète, *w L–V</translation>
     </message>
 </context>
 </TS>

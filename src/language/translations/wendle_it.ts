@@ -728,8 +728,8 @@
         <translation>%1 resta il tasto di aggiunta rapida.</translation>
     </message>
     <message>
-        <source>Use Ctrl, Alt or Super with the key.</source>
-        <translation>Usa Ctrl, Alt o Super con il tasto.</translation>
+        <source>Use %1, %2 or %3 with the key.</source>
+        <translation>Usa %1, %2 o %3 con il tasto.</translation>
     </message>
     <message>
         <source>No key reached Wendle: another application may hold it.</source>
@@ -789,8 +789,8 @@
     </message>
     <message>
         <location filename="../keys.cpp" line="106"/>
-        <source>Return adds · Shift+Return for another line · Alt+Return for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
-        <translation>Invio aggiunge · Shift+Invio un&apos;altra riga · Alt+Invio per domani · &quot;attività // nota&quot; allega una nota · ! fissa, * ripete, *w lun–ven</translation>
+        <source>%1 adds · %2 for another line · %3 for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
+        <translation>%1 aggiunge · %2 un&apos;altra riga · %3 per domani · &quot;attività // nota&quot; allega una nota · ! fissa, * ripete, *w lun–ven</translation>
     </message>
 </context>
 </TS>

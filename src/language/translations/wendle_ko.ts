@@ -728,8 +728,8 @@
         <translation>빠른 추가 키는 계속 %1입니다.</translation>
     </message>
     <message>
-        <source>Use Ctrl, Alt or Super with the key.</source>
-        <translation>Ctrl, Alt 또는 Super와 함께 누르세요.</translation>
+        <source>Use %1, %2 or %3 with the key.</source>
+        <translation>%1, %2 또는 %3와 함께 누르세요.</translation>
     </message>
     <message>
         <source>No key reached Wendle: another application may hold it.</source>
@@ -789,8 +789,8 @@
     </message>
     <message>
         <location filename="../keys.cpp" line="106"/>
-        <source>Return adds · Shift+Return for another line · Alt+Return for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
-        <translation>Return으로 추가 · Shift+Return 줄바꿈 · Alt+Return 내일로 · &quot;할 일 // 메모&quot;로 메모 추가 · !은 고정, *는 매일, *w는 평일</translation>
+        <source>%1 adds · %2 for another line · %3 for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
+        <translation>%1으로 추가 · %2 줄바꿈 · %3 내일로 · &quot;할 일 // 메모&quot;로 메모 추가 · !은 고정, *는 매일, *w는 평일</translation>
     </message>
 </context>
 </TS>

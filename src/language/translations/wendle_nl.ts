@@ -728,8 +728,8 @@
         <translation>%1 blijft de toets voor snel toevoegen.</translation>
     </message>
     <message>
-        <source>Use Ctrl, Alt or Super with the key.</source>
-        <translation>Gebruik Ctrl, Alt of Super met de toets.</translation>
+        <source>Use %1, %2 or %3 with the key.</source>
+        <translation>Gebruik %1, %2 of %3 met de toets.</translation>
     </message>
     <message>
         <source>No key reached Wendle: another application may hold it.</source>
@@ -789,8 +789,8 @@
     </message>
     <message>
         <location filename="../keys.cpp" line="106"/>
-        <source>Return adds · Shift+Return for another line · Alt+Return for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
-        <translation>Return voegt toe · Shift+Return nieuwe regel · Alt+Return voor morgen · &quot;taak // notitie&quot; voegt een notitie toe · ! zet vast, * herhaalt, *w herhaalt ma–vr</translation>
+        <source>%1 adds · %2 for another line · %3 for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
+        <translation>%1 voegt toe · %2 nieuwe regel · %3 voor morgen · &quot;taak // notitie&quot; voegt een notitie toe · ! zet vast, * herhaalt, *w herhaalt ma–vr</translation>
     </message>
 </context>
 </TS>

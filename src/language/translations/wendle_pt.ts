@@ -728,8 +728,8 @@
         <translation>%1 continua sendo a tecla de adição rápida.</translation>
     </message>
     <message>
-        <source>Use Ctrl, Alt or Super with the key.</source>
-        <translation>Use Ctrl, Alt ou Super com a tecla.</translation>
+        <source>Use %1, %2 or %3 with the key.</source>
+        <translation>Use %1, %2 ou %3 com a tecla.</translation>
     </message>
     <message>
         <source>No key reached Wendle: another application may hold it.</source>
@@ -789,8 +789,8 @@
     </message>
     <message>
         <location filename="../keys.cpp" line="106"/>
-        <source>Return adds · Shift+Return for another line · Alt+Return for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
-        <translation>Return adiciona · Shift+Return outra linha · Alt+Return para amanhã · &quot;tarefa // nota&quot; anexa uma nota · ! fixa, * repete, *w dias úteis</translation>
+        <source>%1 adds · %2 for another line · %3 for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
+        <translation>%1 adiciona · %2 outra linha · %3 para amanhã · &quot;tarefa // nota&quot; anexa uma nota · ! fixa, * repete, *w dias úteis</translation>
     </message>
 </context>
 </TS>

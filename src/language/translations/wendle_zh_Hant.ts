@@ -728,8 +728,8 @@
         <translation>快速加入鍵仍為 %1。</translation>
     </message>
     <message>
-        <source>Use Ctrl, Alt or Super with the key.</source>
-        <translation>請搭配 Ctrl、Alt 或 Super 使用該鍵。</translation>
+        <source>Use %1, %2 or %3 with the key.</source>
+        <translation>請搭配 %1、%2 或 %3 使用該鍵。</translation>
     </message>
     <message>
         <source>No key reached Wendle: another application may hold it.</source>
@@ -789,8 +789,8 @@
     </message>
     <message>
         <location filename="../keys.cpp" line="106"/>
-        <source>Return adds · Shift+Return for another line · Alt+Return for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
-        <translation>Return 加入 · Shift+Return 換行 · Alt+Return 加到明天 · 「任務 // 備註」加入備註 · ! 置頂，* 每天重複，*w 平日</translation>
+        <source>%1 adds · %2 for another line · %3 for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
+        <translation>%1 加入 · %2 換行 · %3 加到明天 · 「任務 // 備註」加入備註 · ! 置頂，* 每天重複，*w 平日</translation>
     </message>
 </context>
 </TS>
