@@ -23,6 +23,9 @@ constexpr int inset = 18;
 constexpr int sectionSpacing = 16;
 constexpr int lineSpacing = 7;
 constexpr int keysWidth = 92;
+// Key names are words, which may need more than the field made for key glyphs; the rest of
+// the column stays for the descriptions.
+constexpr int widestKeysWidth = 140;
 constexpr int partSpacing = 12;
 constexpr int titleSize = 11;
 constexpr int rowSize = 12;
@@ -39,6 +42,19 @@ TextBlock* text(QWidget* parent, const QString& name, const QString& content, co
     block->setTextFont(font);
     block->setTone(tone);
     return block;
+}
+
+// The keys field: wide enough that no key combination breaks inside itself (a text breaks
+// only at its spaces), within bounds.
+int keysFieldWidth(const QList<QList<ShortcutsView::Row>>& sections, const QFont& font) {
+    int widest = 0;
+    for (const auto& rows : sections) {
+        for (const ShortcutsView::Row& row : rows) {
+            for (const QString& part : row.keys.split(u' ', Qt::SkipEmptyParts))
+                widest = qMax(widest, TextBlock::textWidth(part, font));
+        }
+    }
+    return qBound(keysWidth, widest, widestKeysWidth);
 }
 
 } // namespace
@@ -105,9 +121,11 @@ void ShortcutsView::rebuild() {
         delete item->widget();
         delete item;
     }
-    for (QWidget* built : {section(u"adding"_s, I18n::t(u"Adding tasks"_s), adding()),
-                           section(u"markers"_s, I18n::t(u"Notes & markers"_s), markers()),
-                           section(u"list"_s, I18n::t(u"Working the list"_s), list())}) {
+    const QList<QList<Row>> rows{adding(), markers(), list()};
+    const int keys = keysFieldWidth(rows, viewFonts::system(rowSize, QFont::DemiBold));
+    for (QWidget* built : {section(u"adding"_s, I18n::t(u"Adding tasks"_s), rows[0], keys),
+                           section(u"markers"_s, I18n::t(u"Notes & markers"_s), rows[1], keys),
+                           section(u"list"_s, I18n::t(u"Working the list"_s), rows[2], keys)}) {
         m_column->addWidget(built);
         built->show(); // at once, not on the next turn: hidden widgets take no room
     }
@@ -116,7 +134,8 @@ void ShortcutsView::rebuild() {
     setFixedSize(width, m_column->totalHeightForWidth(width));
 }
 
-QWidget* ShortcutsView::section(const QString& name, const QString& title, const QList<Row>& rows) {
+QWidget* ShortcutsView::section(const QString& name, const QString& title, const QList<Row>& rows,
+                                int keysWidth) {
     auto* section = new QWidget(this);
     section->setObjectName(name);
     auto* lines = new QVBoxLayout(section);

@@ -50,7 +50,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QWidget* section(const QString& name, const QString& title, const QList<Row>& rows);
+    QWidget* section(const QString& name, const QString& title, const QList<Row>& rows,
+                     int keysWidth);
 
     UIState& m_ui;
     std::function<QuickAddKeyShown()> m_quickAddKey;
