@@ -36,9 +36,7 @@ QList<TaskId> TodayActions::targetIDs(const TaskId& id) const {
 
 void TodayActions::select(const TaskId& id, Qt::KeyboardModifiers modifiers) {
     SelectionModel& sel = *m_context.sel;
-    QList<TaskId> ids;
-    for (const TodoItem& item : today::visibleItems(*m_context.store))
-        ids.append(item.id);
+    const QList<TaskId> ids = today::visibleIDs(*m_context.store);
 
     bool plain = true;
     if (modifiers & Qt::ControlModifier) {
