@@ -12,6 +12,7 @@
 #include "app/window_controls.h"
 #include "language/i18n.h"
 #include "store/store.h"
+#include "views/pasted_tasks.h"
 
 #include <QAction>
 #include <QApplication>
@@ -510,7 +511,7 @@ void AppMenus::pasteTasks() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!data || !data->hasText())
         return;
-    m_delegate.store().addLines(data->text(), false);
+    pastedTasks::add(m_delegate.store(), data->text(), m_delegate.window());
 }
 
 void AppMenus::showShortcuts() {

@@ -115,6 +115,9 @@ const std::array<const char*, translationKeyCount>& translationKeys() {
         QT_TRANSLATE_NOOP("Wendle", "The release feed must use https."),
         QT_TRANSLATE_NOOP("Wendle", "The update server could not be reached."),
         QT_TRANSLATE_NOOP("Wendle", "The release feed is not readable."),
+        QT_TRANSLATE_NOOP("Wendle", "Add %1 tasks?"),
+        QT_TRANSLATE_NOOP("Wendle", "Each line of the text becomes a task."),
+        QT_TRANSLATE_NOOP("Wendle", "Add Tasks"),
         QT_TRANSLATE_NOOP(
             "Wendle",
             "Return adds · Shift+Return for another line · Alt+Return for tomorrow · \"task // "

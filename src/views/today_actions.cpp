@@ -2,6 +2,7 @@
 
 #include "app/selection_model.h"
 #include "store/store.h"
+#include "views/pasted_tasks.h"
 #include "views/today_figures.h"
 
 #include <QApplication>
@@ -194,7 +195,8 @@ void TodayActions::dropOnList(const QMimeData* data) {
         return;
     }
     if (data && data->hasText())
-        m_context.store->addLines(data->text(), false);
+        pastedTasks::add(*m_context.store, data->text(),
+                         m_dragSource ? m_dragSource->window() : nullptr);
 }
 
 SelectionModel& TodayActions::selection() {
