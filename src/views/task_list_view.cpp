@@ -570,6 +570,12 @@ void TaskListView::dragMoveEvent(QDragMoveEvent* event) {
 
 void TaskListView::dropEvent(QDropEvent* event) {
     event->acceptProposedAction();
+    // A row dragged over rows still springing to their places may be let go in a gap between
+    // them: that is not the empty space below the rows, which sends it to the end.
+    if (m_actions->draggingID() && event->position().y() < m_contentHeight) {
+        m_actions->rowDropPerformed();
+        return;
+    }
     m_actions->dropOnList(event->mimeData());
 }
 

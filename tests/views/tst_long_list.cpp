@@ -214,9 +214,11 @@ void LongListTest::shouldEditAndDragRowsScrolledIntoView() {
     QCOMPARE(list->indexOf(first), before + 1);
     QVERIFY(placement(f.row(first))->moving());
     QCOMPARE(placement(f.row(first))->target(), list->rowRect(before + 1));
-    QDropEvent drop(QPointF(5, 5), Qt::MoveAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(f.row(first), &drop);
+    // let go in a gap between rows still springing, it stays where the drag left it
+    const QPoint gap(5, list->rowRect(before + 1).top());
+    QVERIFY(ViewFixture::dropOn(list, data, Qt::MoveAction, gap));
     QVERIFY(!f.view->actions()->draggingID());
+    QCOMPARE(list->indexOf(second), before);
 }
 
 void LongListTest::shouldKeepARowBeingEditedWhenItIsScrolledAway() {
