@@ -720,6 +720,18 @@
         <translation>„Bei Anmeldung starten“ konnte nicht ausgeschaltet werden: %1.</translation>
     </message>
     <message>
+        <source>Add %1 tasks?</source>
+        <translation>%1 Aufgaben hinzufügen?</translation>
+    </message>
+    <message>
+        <source>Each line of the text becomes a task.</source>
+        <translation>Jede Zeile des Textes wird zu einer Aufgabe.</translation>
+    </message>
+    <message>
+        <source>Add Tasks</source>
+        <translation>Aufgaben hinzufügen</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="106"/>
         <source>Return adds · Shift+Return for another line · Alt+Return for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
         <translation>Return fügt hinzu · Shift+Return neue Zeile · Alt+Return für morgen · &quot;Aufgabe // Notiz&quot; fügt eine Notiz an · ! heftet an, * wiederholt, *w Mo–Fr</translation>

@@ -720,6 +720,18 @@
         <translation>Impossible de désactiver « Ouvrir à la connexion » : %1.</translation>
     </message>
     <message>
+        <source>Add %1 tasks?</source>
+        <translation>Ajouter %1 tâches ?</translation>
+    </message>
+    <message>
+        <source>Each line of the text becomes a task.</source>
+        <translation>Chaque ligne du texte devient une tâche.</translation>
+    </message>
+    <message>
+        <source>Add Tasks</source>
+        <translation>Ajouter les tâches</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="106"/>
         <source>Return adds · Shift+Return for another line · Alt+Return for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
         <translation>Retour ajoute · Shift+Retour nouvelle ligne · Alt+Retour pour demain · « tâche // note » ajoute une note · ! épingle, * répète, *w L–V</translation>

@@ -720,6 +720,18 @@
         <translation>「ログイン時に起動」をオフにできませんでした: %1。</translation>
     </message>
     <message>
+        <source>Add %1 tasks?</source>
+        <translation>%1件のタスクを追加しますか？</translation>
+    </message>
+    <message>
+        <source>Each line of the text becomes a task.</source>
+        <translation>テキストの各行が1件のタスクになります。</translation>
+    </message>
+    <message>
+        <source>Add Tasks</source>
+        <translation>追加する</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="106"/>
         <source>Return adds · Shift+Return for another line · Alt+Return for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
         <translation>Returnで追加 · Shift+Returnで改行 · Alt+Returnで明日へ · 「タスク // メモ」でメモを追加 · !でピン留め、*で毎日、*wで平日</translation>

@@ -720,6 +720,18 @@
         <translation>无法关闭“登录时启动”：%1。</translation>
     </message>
     <message>
+        <source>Add %1 tasks?</source>
+        <translation>要添加 %1 项任务吗？</translation>
+    </message>
+    <message>
+        <source>Each line of the text becomes a task.</source>
+        <translation>文本的每一行都会成为一项任务。</translation>
+    </message>
+    <message>
+        <source>Add Tasks</source>
+        <translation>添加</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="106"/>
         <source>Return adds · Shift+Return for another line · Alt+Return for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
         <translation>Return 添加 · Shift+Return 换行 · Alt+Return 加到明天 · “任务 // 备注”添加备注 · ! 置顶，* 每天重复，*w 工作日</translation>
