@@ -23,6 +23,32 @@ class GlobalHotKeyTest : public QObject {
         QCOMPARE(QProcess::execute(u"xdotool"_s, {u"key"_s, keys}), 0);
     }
 
+    // Waits until the server has let go of a grab that a client held until it disconnected:
+    // the server notices a disconnect in its own time, so a connection of the test's own tries
+    // the same grab until it is granted, then gives it back within a round trip.
+    static bool waitUntilReleased(xcb_keycode_t code, uint16_t modifiers) {
+        xcb_connection_t* probe = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(probe)) {
+            xcb_disconnect(probe);
+            return false;
+        }
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(probe)).data->root;
+        const bool released = QTest::qWaitFor(
+            [&] {
+                xcb_generic_error_t* refused = xcb_request_check(
+                    probe, xcb_grab_key_checked(probe, 1, root, modifiers, code,
+                                                XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+                const bool granted = !refused;
+                std::free(refused);
+                return granted;
+            },
+            10000);
+        xcb_ungrab_key(probe, code, root, modifiers);
+        std::free(xcb_get_input_focus_reply(probe, xcb_get_input_focus(probe), nullptr));
+        xcb_disconnect(probe);
+        return released;
+    }
+
 private Q_SLOTS:
     void shouldFireWhenPressedAnywhere() {
         GlobalHotKey key;
@@ -82,9 +108,11 @@ private Q_SLOTS:
         xcb_key_symbols_t* symbols = xcb_key_symbols_alloc(other);
         xcb_keycode_t* codes = xcb_key_symbols_get_keycode(symbols, 'y');
         QVERIFY(codes && *codes != XCB_NO_SYMBOL);
-        QVERIFY(!xcb_request_check(
-            other, xcb_grab_key_checked(other, 1, root, XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1,
-                                        codes[0], XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC)));
+        const xcb_keycode_t code = codes[0];
+        const uint16_t ctrlAlt = XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1;
+        QVERIFY(!xcb_request_check(other,
+                                   xcb_grab_key_checked(other, 1, root, ctrlAlt, code,
+                                                        XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC)));
         std::free(codes);
         xcb_key_symbols_free(symbols);
 
@@ -93,6 +121,7 @@ private Q_SLOTS:
         QVERIFY(!key.registerKey(QKeySequence(u"Ctrl+Alt+Y"_s)));
         xcb_disconnect(other);
         // Once the other client is gone the key can be had.
+        QVERIFY(waitUntilReleased(code, ctrlAlt));
         QVERIFY(key.registerKey(QKeySequence(u"Ctrl+Alt+Y"_s)));
     }
 };
