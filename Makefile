@@ -20,7 +20,8 @@ run: deps
 package: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
-	cd build/release && cpack -G DEB
+	@# The umask would otherwise reach the modes of the package's folders and archive members.
+	cd build/release && umask 022 && cpack -G DEB
 	@ls build/release/wendle_*.deb
 
 bench: deps

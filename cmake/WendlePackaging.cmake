@@ -32,6 +32,10 @@ qt_add_resources(wendle_icon wendle_icon
 #   share/man/man1/wendle.1.gz
 #   share/doc/wendle/copyright, changelog.gz (Debian policy)
 #   share/lintian/overrides/wendle          (a false alarm of the package check, explained)
+# Folders the install makes are 0755 whatever the umask, in the package and in a prefix alike:
+# a libexec/wendle of 0700 would keep every other user from the update check.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 if(TARGET wendle)
   install(TARGETS wendle RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
