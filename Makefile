@@ -2,7 +2,7 @@
 SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 
-.PHONY: deps test run bench fuzz soak package format clean
+.PHONY: deps test run bench fuzz soak package package-check format clean
 
 deps:
 	@scripts/install-deps
@@ -23,6 +23,10 @@ package: deps
 	@# The umask would otherwise reach the modes of the package's folders and archive members.
 	cd build/release && umask 022 && cpack -G DEB
 	@ls build/release/wendle_*.deb
+
+package-check:
+	@scripts/install-deps --package-check
+	scripts/check-package
 
 bench: deps
 	cmake --preset bench
