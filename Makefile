@@ -2,7 +2,7 @@
 SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 
-.PHONY: deps test run bench fuzz soak package format clean
+.PHONY: deps test run bench fuzz soak package package-check format clean
 
 deps:
 	@scripts/install-deps
@@ -20,8 +20,13 @@ run: deps
 package: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
-	cd build/release && cpack -G DEB
+	@# The umask would otherwise reach the modes of the package's folders and archive members.
+	cd build/release && umask 022 && cpack -G DEB
 	@ls build/release/wendle_*.deb
+
+package-check:
+	@scripts/install-deps --package-check
+	scripts/check-package
 
 bench: deps
 	cmake --preset bench

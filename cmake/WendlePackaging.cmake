@@ -31,12 +31,29 @@ qt_add_resources(wendle_icon wendle_icon
 #   share/icons/hicolor/scalable/apps/ID.svg
 #   share/man/man1/wendle.1.gz
 #   share/doc/wendle/copyright, changelog.gz (Debian policy)
+#   share/lintian/overrides/wendle          (a false alarm of the package check, explained)
+# Folders the install makes are 0755 whatever the umask, in the package and in a prefix alike:
+# a libexec/wendle of 0700 would keep every other user from the update check.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 if(TARGET wendle)
   install(TARGETS wendle RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
 if(TARGET wendle-feed)
   install(TARGETS wendle-feed RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/wendle)
 endif()
+# A stripped install (the package's) also drops the compiler's .comment and .note sections, as
+# Debian's own packages do; strip alone keeps them.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    foreach(program ${CMAKE_INSTALL_BINDIR}/wendle ${CMAKE_INSTALL_LIBEXECDIR}/wendle/wendle-feed)
+      set(path \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${program}\")
+      if(EXISTS \"\${path}\")
+        execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment
+                                --remove-section=.note \"\${path}\" COMMAND_ERROR_IS_FATAL ANY)
+      endif()
+    endforeach()
+  endif()")
 # The desktop entry and the metainfo as shipped: the English files of packaging/ with the
 # translations of the tables.
 add_subdirectory(packaging/localise)
@@ -61,6 +78,8 @@ foreach(size IN LISTS WENDLE_ICON_SIZES)
 endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/wendle RENAME copyright)
+install(FILES ${WENDLE_PACKAGING_DIR}/wendle.lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME wendle)
 # Compressed the Debian way: gzip -9n, no name and no time stamp, so builds repeat byte for byte.
 find_program(WENDLE_GZIP gzip REQUIRED)
 file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/packaging)
@@ -94,6 +113,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/wendle/Wendle)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt's own texts (context menus, standard buttons, key names) in the interface language.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hicolor-icon-theme, qt6-translations-l10n")
+# qt6-wayland: on a Wayland session without XWayland, Wendle runs as a Wayland client.
+# qt6-translations-l10n: Qt's own texts (context menus, standard buttons, key names) in the
+# interface language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hicolor-icon-theme, qt6-wayland, qt6-translations-l10n")
+if(WENDLE_CPACK_EPOCH_FILE)
+  set(CPACK_PROJECT_CONFIG_FILE ${WENDLE_CPACK_EPOCH_FILE})
+endif()
 include(CPack)

@@ -1,7 +1,10 @@
 # wendle_add_test(SOURCE [LIBS ...] [SOURCES ...] [ENV K=V ...] [LABELS ...] [NEEDS_DISPLAY])
 # Registers one QtTest executable with CTest, named after its folder under tests/ and its file,
 # e.g. tests/store/tst_undo.cpp -> store_tst_undo. Every test gets its own empty home and XDG
-# folders, a fixed language, region, time zone and hash seed, and the offscreen platform.
+# folders, a fixed language, region, time zone and hash seed, and the offscreen platform. No test
+# reaches the machine's buses or the desktop session it was started from: both buses lead
+# nowhere unless the test starts its own, and a NEEDS_DISPLAY test gets only the X server that
+# scripts/run-tests starts for the run (WENDLE_TEST_DISPLAY); without one it is skipped.
 function(wendle_add_test source)
   cmake_parse_arguments(T "NEEDS_DISPLAY" "TIMEOUT" "LIBS;SOURCES;ENV;LABELS" ${ARGN})
   get_filename_component(base ${source} NAME_WE)
@@ -13,7 +16,11 @@ function(wendle_add_test source)
   target_link_libraries(${name} PRIVATE wendle_options Qt6::Test ${T_LIBS})
   target_compile_definitions(${name} PRIVATE WENDLE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                                              WENDLE_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  add_test(NAME ${name} COMMAND ${name})
+  if(T_NEEDS_DISPLAY)
+    add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/on-test-display $<TARGET_FILE:${name}>)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+  endif()
 
   set(home ${PROJECT_BINARY_DIR}/test-home/${name})
   file(MAKE_DIRECTORY ${home}/runtime)
@@ -33,14 +40,17 @@ function(wendle_add_test source)
     XDG_CONFIG_HOME=${home}/config
     XDG_CACHE_HOME=${home}/cache
     XDG_RUNTIME_DIR=${home}/runtime
+    DBUS_SESSION_BUS_ADDRESS=unix:path=${home}/runtime/no-bus
+    DBUS_SYSTEM_BUS_ADDRESS=unix:path=${home}/runtime/no-bus
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
     LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     ${T_ENV})
-  set(mods LC_ALL=unset: LC_TIME=unset: LC_MESSAGES=unset: LANGUAGE=unset: DBUS_SESSION_BUS_ADDRESS=unset:)
-  if(NOT T_NEEDS_DISPLAY)
-    list(APPEND mods DISPLAY=unset: WAYLAND_DISPLAY=unset:)
-  endif()
+  set(mods LC_ALL=unset: LC_TIME=unset: LC_MESSAGES=unset: LANGUAGE=unset:
+    DISPLAY=unset: WAYLAND_DISPLAY=unset: XAUTHORITY=unset: XDG_SESSION_TYPE=unset:
+    XDG_CURRENT_DESKTOP=unset: XDG_SESSION_DESKTOP=unset: DESKTOP_SESSION=unset:
+    SESSION_MANAGER=unset: AT_SPI_BUS_ADDRESS=unset: XDG_ACTIVATION_TOKEN=unset:
+    DESKTOP_STARTUP_ID=unset: QT_QPA_PLATFORMTHEME=unset: QT_STYLE_OVERRIDE=unset:)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)
   endif()

@@ -1,5 +1,6 @@
 // Speed of the archive pane over years of archive: opening it in a new window (the first frame
 // included) and one keystroke in its search field (the frame after it included). Offscreen.
+#include "frame_timing.h"
 #include "sample_archive.h"
 #include "sample_day.h"
 #include "view_harness.h"
@@ -12,9 +13,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include <algorithm>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -22,24 +21,8 @@ using namespace wendle;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// Times one piece of work as the iteration's time and keeps it for the report.
-template <typename Work>
-void timeFrame(benchmark::State& state, std::vector<double>& frames, Work work) {
-    const auto start = Clock::now();
-    work();
-    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    state.SetIterationTime(ms / 1000);
-    frames.push_back(ms);
-}
-
-void report(benchmark::State& state, std::vector<double> frames) {
-    std::sort(frames.begin(), frames.end());
-    state.counters["median_ms"] = frames[frames.size() / 2];
-    state.counters["p95_ms"] = frames[frames.size() * 95 / 100];
-    state.counters["worst_ms"] = frames.back();
-}
+using bench::report;
+using bench::timeFrame;
 
 void startWithArchive(bench::ViewHarness& h, int years) {
     const QDate today = h.time.now().date();

@@ -3,6 +3,7 @@
 #include <functional>
 
 class QObject;
+class QWidget;
 
 namespace wendle {
 
@@ -18,6 +19,7 @@ struct KeyContext {
     SelectionModel* sel = nullptr;
     Scheduler* scheduler = nullptr; // ends a hop between fields
     QObject* owner = nullptr;       // scheduled work is dropped with it
+    QWidget* window = nullptr;      // the main window, over which a key's questions are asked
     std::function<void()> focusAdd; // the focus-add notification; may be empty
 };
 

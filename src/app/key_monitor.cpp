@@ -11,6 +11,7 @@
 #include "app/undo_commands.h"
 #include "store/line_breaks.h"
 #include "store/store.h"
+#include "views/pasted_tasks.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -53,7 +54,9 @@ KeyAction keyDownAction(const KeyContext& context, const KeyEnvironment& environ
     if (stroke.flags.is(Qt::ControlModifier) && stroke.key == Qt::Key_V) {
         const QString pasted = QGuiApplication::clipboard()->text();
         if (isMultiLine(pasted))
-            return [store = context.store, pasted] { store->addLines(pasted, false); };
+            return [store = context.store, window = context.window, pasted] {
+                pastedTasks::add(*store, pasted, window);
+            };
     }
     if (environment.mainWindowKey && !environment.textFieldFocused) {
         KeyAction action = context.ui->showingArchive() ? archiveKeyAction(context, stroke)
@@ -107,6 +110,7 @@ void installKeyMonitors(AppDelegate& delegate, Scheduler& scheduler) {
     context.ui = &delegate.ui();
     context.sel = &delegate.sel();
     context.scheduler = &scheduler;
+    context.window = window;
     context.focusAdd = [d = &delegate] { Q_EMIT d->focusAddRequested(); };
     // Owned by the window, which goes before the state they act on.
     qApp->installEventFilter(new KeyMonitor(context, window, &delegate, window));

@@ -35,6 +35,16 @@ QString execArgument(const QString& path) {
     return u'"' + quoted + u'"';
 }
 
+// A string value as desktop entries escape it; the path is otherwise written as it is.
+QString stringValue(QString text) {
+    // Backslashes first, so that those of the escapes below stay single.
+    text.replace(u'\\', u"\\\\"_s);
+    text.replace(u'\n', u"\\n"_s);
+    text.replace(u'\t', u"\\t"_s);
+    text.replace(u'\r', u"\\r"_s);
+    return text;
+}
+
 bool isFalse(const QString& value) {
     return value.trimmed().compare(u"false"_s, Qt::CaseInsensitive) == 0;
 }
@@ -79,12 +89,15 @@ bool LoginItem::isEnabled() const {
 }
 
 QString LoginItem::entryText() const {
+    // TryExec makes the entry inert once the program is removed, which leaves the entry behind
+    // in the user's folder.
     return u"[Desktop Entry]\n"
            u"Type=Application\n"
            u"Name=Wendle\n"
            u"Comment=Your daily list.\n"
-           u"Exec="_s +
-           execArgument(m_executable) + u"\nIcon="_s + m_desktopId +
+           u"TryExec="_s +
+           stringValue(m_executable) + u"\nExec="_s + execArgument(m_executable) + u"\nIcon="_s +
+           m_desktopId +
            u"\nTerminal=false\n"
            u"X-GNOME-Autostart-enabled=true\n"_s;
 }

@@ -15,6 +15,7 @@
 #include "app/write_failure_text.h"
 #include "language/i18n.h"
 #include "store/store.h"
+#include "views/pasted_tasks.h"
 
 #include <QAction>
 #include <QApplication>
@@ -561,7 +562,7 @@ void AppMenus::pasteTasks() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!data || !data->hasText())
         return;
-    m_delegate.store().addLines(data->text(), false);
+    pastedTasks::add(m_delegate.store(), data->text(), m_delegate.window());
 }
 
 void AppMenus::showShortcuts() {

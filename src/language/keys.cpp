@@ -169,6 +169,9 @@ const std::array<const char*, translationKeyCount>& translationKeys() {
         QT_TRANSLATE_NOOP("Wendle", "Wendle could not save your tasks"),
         QT_TRANSLATE_NOOP("Wendle", "Start at Login could not be turned on: %1."),
         QT_TRANSLATE_NOOP("Wendle", "Start at Login could not be turned off: %1."),
+        QT_TRANSLATE_NOOP("Wendle", "Add %1 tasks?"),
+        QT_TRANSLATE_NOOP("Wendle", "Each line of the text becomes a task."),
+        QT_TRANSLATE_NOOP("Wendle", "Add Tasks"),
         QT_TRANSLATE_NOOP(
             "Wendle",
             "%1 adds · %2 for another line · %3 for tomorrow · \"task // note\" attaches a note · "

@@ -209,31 +209,50 @@ void Store::commitAll(const QList<ParsedEntry>& entries, bool toTomorrow) {
     }
 }
 
-void Store::addLines(const QString& text, bool toTomorrow) {
-    const QDateTime moment = now();
-    QList<ParsedEntry> entries;
+namespace {
+
+// Hands each line of text that holds something to take, without its bullet, with whether it
+// is indented: an indented line below an entry is a note of it.
+template <typename Take> void forEachEntryLine(const QString& text, Take take) {
     qsizetype lineStart = 0;
     for (qsizetype i = 0; i <= text.size(); ++i) {
         if (i < text.size() && !isLineBreak(text[i]))
             continue;
         const QString line = text.mid(lineStart, i - lineStart);
         lineStart = i + 1;
+        QString content = withoutBullet(line.trimmed());
+        if (!content.isEmpty())
+            take(std::move(content), isIndented(line));
+    }
+}
 
-        const bool indented = isIndented(line);
-        const QString content = withoutBullet(line.trimmed());
-        if (content.isEmpty())
-            continue;
+} // namespace
+
+void Store::addLines(const QString& text, bool toTomorrow) {
+    const QDateTime moment = now();
+    QList<ParsedEntry> entries;
+    forEachEntryLine(text, [&](QString content, bool indented) {
         if (indented && !entries.isEmpty()) {
             QStringList& notes = entries.last().item.notes;
             if (notes.size() < noteLimit)
-                notes.append(content);
-            continue;
+                notes.append(std::move(content));
+            return;
         }
         if (auto entry = parseEntry(content, moment))
             entries.append(std::move(*entry));
-    }
+    });
     if (!entries.isEmpty())
         commitAll(entries, toTomorrow);
+}
+
+qsizetype Store::entryCount(const QString& text) {
+    // A line that holds something besides its bullet always parses to an entry.
+    qsizetype count = 0;
+    forEachEntryLine(text, [&count](const QString&, bool indented) {
+        if (!indented || count == 0)
+            ++count;
+    });
+    return count;
 }
 
 } // namespace wendle

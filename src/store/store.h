@@ -90,6 +90,8 @@ public:
     // Entry syntax.
     static std::optional<ParsedEntry> parseEntry(const QString& line, const QDateTime& now);
     void addLines(const QString& text, bool toTomorrow);
+    // How many tasks addLines() makes of the text.
+    static qsizetype entryCount(const QString& text);
 
     // Today's list.
     void setDone(const QList<TaskId>& ids, bool done);

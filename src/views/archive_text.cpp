@@ -10,9 +10,6 @@ namespace wendle {
 
 namespace {
 
-// Room kept beside text measured by its characters, for kerning the sum does not know.
-constexpr qreal measureSlack = 4;
-
 qreal layOut(QTextLayout& layout, int width) {
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -43,20 +40,26 @@ int laidOutHeight(const QString& text, const QFont& font, int width) {
 ArchiveText::ArchiveText(const QFont& font)
     : m_font(font) {
     const QFontMetricsF metrics(font);
+    // A character the font lacks comes from another font, whose lines may be taller.
     for (char16_t c = 0x20; c < tableEnd; ++c)
-        m_advances[c] = float(metrics.horizontalAdvance(QChar(c)));
+        m_advances[c] = metrics.inFont(QChar(c)) ? float(metrics.horizontalAdvance(QChar(c))) : -1;
     m_lineHeight = laidOutHeight(QStringLiteral("X"), font, 1000);
     m_baseline = int(std::lround(metrics.ascent()));
 }
 
-bool ArchiveText::fitsOnOneLine(const QString& text, int width) const {
+std::optional<qreal> ArchiveText::summedWidth(const QString& text) const {
     qreal sum = 0;
     for (QChar c : text) {
-        if (c.unicode() < 0x20 || c.unicode() >= tableEnd)
-            return false;
+        if (c.unicode() < 0x20 || c.unicode() >= tableEnd || m_advances[c.unicode()] < 0)
+            return std::nullopt;
         sum += m_advances[c.unicode()];
     }
-    return sum + measureSlack <= width;
+    return sum;
+}
+
+bool ArchiveText::fitsOnOneLine(const QString& text, int width) const {
+    const std::optional<qreal> sum = summedWidth(text);
+    return sum && *sum + measureSlack <= width;
 }
 
 int ArchiveText::height(const QString& text, int width) const {

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 class QPainter;
 
@@ -14,7 +15,7 @@ namespace wendle {
 // boundaries (or anywhere, for a word longer than the line) and its height is never cut, as
 // TextBlock. Years of archive are too many entries to lay out one by one, so a text in the
 // font's own script that clearly fits is measured from the advances of its characters and drawn
-// on one line; everything else is laid out.
+// on one line; everything else is laid out. Today's list asks the same question of its tasks.
 class ArchiveText {
 public:
     explicit ArchiveText(const QFont& font = {});
@@ -29,10 +30,15 @@ public:
     }
     int firstBaseline() const { return m_baseline; }
     int lineHeight() const { return m_lineHeight; }
+    // Clearly on one line at this width, told without laying the text out; false says nothing.
+    bool fitsOnOneLine(const QString& text, int width) const;
+    // The width of the text on one line, summed from the advances of its characters: within a
+    // few pixels of the laid-out width. Nothing for a character outside the font's own script.
+    std::optional<qreal> summedWidth(const QString& text) const;
+    // Room kept beside a summed width, for the kerning the sum does not know.
+    static constexpr qreal measureSlack = 4;
 
 private:
-    bool fitsOnOneLine(const QString& text, int width) const;
-
     static constexpr char16_t tableEnd = 0x250; // Latin, Latin-1 and Latin Extended
     QFont m_font;
     std::array<float, tableEnd> m_advances{};

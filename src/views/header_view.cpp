@@ -1,5 +1,6 @@
 #include "views/header_view.h"
 
+#include "app/open_task_count.h"
 #include "app/uistate.h"
 #include "language/i18n.h"
 #include "store/store.h"
@@ -61,7 +62,7 @@ void HeaderView::refresh() {
 
     QString day;
     if (!archiveTitle) {
-        const int open = today::remaining(today::visibleItems(store));
+        const int open = openTaskCount(store);
         if (open >= 1) {
             day = I18n::tasksCount(open);
             m_dayCount->setTone(Tone::secondary);

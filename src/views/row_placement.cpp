@@ -33,6 +33,7 @@ void RowPlacement::place(const QRect& frame, bool animated) {
         if (m_move)
             m_move->stop();
         m_y = frame.y();
+        m_shift = 0;
     } else if (moved) {
         if (!m_move) {
             m_move = new QVariantAnimation(this);
@@ -43,14 +44,31 @@ void RowPlacement::place(const QRect& frame, bool animated) {
                 m_y = value.toReal();
                 apply();
             });
+            connect(m_move, &QVariantAnimation::finished, this, &RowPlacement::settled);
         }
         // From wherever the row is now, also in the middle of an earlier move.
         m_move->stop();
-        m_move->setStartValue(m_y);
+        m_move->setStartValue(m_y + m_shift);
+        m_shift = 0;
         m_move->setEndValue(qreal(frame.y()));
         m_move->start();
     }
     apply();
+}
+
+void RowPlacement::shift(int dy) {
+    m_target.translate(0, dy);
+    m_shift += dy;
+    apply();
+}
+
+bool RowPlacement::moving() const {
+    return m_move && m_move->state() == QAbstractAnimation::Running;
+}
+
+QRect RowPlacement::current() const {
+    return QRect(m_target.x(), int(std::lround(m_y)) + m_shift, m_target.width(),
+                 m_target.height());
 }
 
 void RowPlacement::setLeaving(bool leaving, bool animated) {
@@ -96,7 +114,7 @@ void RowPlacement::setLeaveProgress(qreal progress) {
 void RowPlacement::apply() {
     const int direction = m_row->layoutDirection() == Qt::RightToLeft ? -1 : 1;
     const int slide = int(std::lround(m_leave * leaveDistance)) * direction;
-    m_row->setGeometry(m_target.x() + slide, int(std::lround(m_y)), m_target.width(),
+    m_row->setGeometry(m_target.x() + slide, int(std::lround(m_y)) + m_shift, m_target.width(),
                        m_target.height());
 }
 

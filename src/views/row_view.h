@@ -58,6 +58,12 @@ public:
     void endEdit();
     void endNoteEdit(int position);
 
+    // The room of the title beside the marks, in a row of this width: with the pin's room or
+    // without it, and beside a repeat mark this wide (0: none). The link button takes more.
+    static int titleSpace(int width, bool pinRoom, int repeatWidth);
+    // The width of the notes in a row of this width.
+    static int noteSpace(int width);
+
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;

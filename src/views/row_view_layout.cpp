@@ -42,9 +42,26 @@ QSize RowView::sizeHint() const {
     return {280, heightForWidth(280)};
 }
 
+int RowView::titleSpace(int width, bool pinRoom, int repeatWidth) {
+    const int textX = reach + textIndent;
+    // The trailing side: the spacer, then room for the pin (kept while the pointer is away, so
+    // that the text does not re-wrap on hover; while editing only a pinned task shows it), then
+    // the repeat mark.
+    int trailing = partSpacing + spacerMinimum;
+    if (pinRoom)
+        trailing += partSpacing + pinSize;
+    if (repeatWidth > 0)
+        trailing += partSpacing + repeatWidth;
+    return width - reach - textX - trailing;
+}
+
+int RowView::noteSpace(int width) {
+    return qMax(1, width - 2 * reach - textIndent);
+}
+
 int RowView::arrange(int width, bool apply) const {
     const int left = reach + textIndent;
-    const int noteWidth = qMax(1, width - reach - left);
+    const int noteWidth = noteSpace(width);
     int y = mainLine(width, padding, apply);
     const bool noteOpen = m_inputs.noteEditing && m_noteEditor && !m_noteEditor->isHidden();
     for (NoteLine* note : m_notes) {
@@ -74,16 +91,8 @@ int RowView::mainLine(int width, int top, bool apply) const {
     const bool preview = editing && m_preview && !m_preview->isHidden();
     const bool link = !editing && m_linkButton && !m_linkButton->isHidden();
 
-    // The trailing side: the spacer, then room for the pin (kept while the pointer is away, so
-    // that the text does not re-wrap on hover; while editing only a pinned task shows it), then
-    // the repeat mark.
     const int repeatWidth = repeats ? m_repeatMark->sizeHint().width() : 0;
-    int trailing = partSpacing + spacerMinimum;
-    if (!editing || m_inputs.item.pinnedTop)
-        trailing += partSpacing + pinSize;
-    if (repeats)
-        trailing += partSpacing + repeatWidth;
-    int space = right - textX - trailing;
+    int space = titleSpace(width, !editing || m_inputs.item.pinnedTop, repeatWidth);
 
     int ascent = dotAboveBaseline;
     int descent = CheckDot::square - dotAboveBaseline;

@@ -2,6 +2,7 @@
 
 #include "app/selection_model.h"
 #include "store/store.h"
+#include "views/pasted_tasks.h"
 #include "views/today_figures.h"
 
 #include <QApplication>
@@ -36,9 +37,7 @@ QList<TaskId> TodayActions::targetIDs(const TaskId& id) const {
 
 void TodayActions::select(const TaskId& id, Qt::KeyboardModifiers modifiers) {
     SelectionModel& sel = *m_context.sel;
-    QList<TaskId> ids;
-    for (const TodoItem& item : today::visibleItems(*m_context.store))
-        ids.append(item.id);
+    const QList<TaskId> ids = today::visibleIDs(*m_context.store);
 
     bool plain = true;
     if (modifiers & Qt::ControlModifier) {
@@ -196,7 +195,8 @@ void TodayActions::dropOnList(const QMimeData* data) {
         return;
     }
     if (data && data->hasText())
-        m_context.store->addLines(data->text(), false);
+        pastedTasks::add(*m_context.store, data->text(),
+                         m_dragSource ? m_dragSource->window() : nullptr);
 }
 
 SelectionModel& TodayActions::selection() {

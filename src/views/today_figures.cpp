@@ -10,20 +10,15 @@ using namespace Qt::StringLiterals;
 
 namespace wendle::today {
 
-TodoList visibleItems(const Store& store) {
+QList<TaskId> visibleIDs(const Store& store) {
     const bool weekend = store.isWeekendToday();
-    TodoList visible;
+    QList<TaskId> visible;
     visible.reserve(store.items().size());
     for (const TodoItem& item : store.items()) {
         if (isVisibleToday(item, weekend))
-            visible.append(item);
+            visible.append(item.id);
     }
     return visible;
-}
-
-int remaining(const TodoList& visible) {
-    return int(std::count_if(visible.cbegin(), visible.cend(),
-                             [](const TodoItem& item) { return !item.done; }));
 }
 
 int clearedTodayCount(const Store& store) {

@@ -12,9 +12,7 @@ class Store;
 namespace today {
 
 // The tasks of today's list that are shown today, in the list's own order.
-TodoList visibleItems(const Store& store);
-// The shown tasks not yet done.
-int remaining(const TodoList& visible);
+QList<TaskId> visibleIDs(const Store& store);
 // The completed entries filed under today's date.
 int clearedTodayCount(const Store& store);
 // Today as the title line shows it: weekday, day of month and month, in the interface locale.

@@ -1,9 +1,12 @@
 #include "app/key_stroke.h"
 #include "app/note_walk.h"
+#include "views/pasted_tasks.h"
 #include "window_fixture.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -195,6 +198,18 @@ private Q_SLOTS:
         QVERIFY(!f.press(u"Ctrl+V"_s));
         QCOMPARE(f.composer()->toPlainText(), u"draft four"_s);
         QCOMPARE(f.day(), u"A one two three"_s);
+    }
+
+    void shouldAskOverTheWindowBeforeAPasteOfManyTasks() {
+        WindowFixture f;
+        f.start(u"A"_s);
+        QGuiApplication::clipboard()->setText(u"line\n"_s.repeated(1001));
+        QVERIFY(f.press(u"Ctrl+V"_s));
+        QMessageBox* question = pastedTasks::question(f.window());
+        QVERIFY(question && question->isVisible());
+        QCOMPARE(f.day(), u"A"_s);
+        question->findChild<QPushButton*>(u"addTasksButton"_s)->click();
+        QCOMPARE(f.store().items().size(), 1002);
     }
 
     void shouldLeaveTheKeysToAFocusedTextField() {

@@ -8,6 +8,7 @@
 #include "language/i18n.h"
 #include "store/store.h"
 #include "support/manual_time.h"
+#include "views/pasted_tasks.h"
 
 #include <QAction>
 #include <QApplication>
@@ -249,6 +250,11 @@ private Q_SLOTS:
         QCOMPARE(m.delegate->store().items().size(), before);
         QGuiApplication::clipboard()->setText(u"milk\neggs\nbread"_s);
         m.press(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+        QCOMPARE(m.delegate->store().items().size(), before + 3);
+        // More than a thousand tasks wait for an answer over the window.
+        QGuiApplication::clipboard()->setText(u"milk\n"_s.repeated(1001));
+        m.press(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+        QVERIFY(pastedTasks::question(m.delegate->window()));
         QCOMPARE(m.delegate->store().items().size(), before + 3);
     }
 

@@ -64,6 +64,39 @@ class GlobalHotKeyTest : public QObject {
         QCOMPARE(QProcess::execute(u"xdotool"_s, {u"key"_s, keys}), 0);
     }
 
+    // Waits until the server has let go of a grab that a client held until it disconnected:
+    // the server notices a disconnect in its own time, so a connection of the test's own tries
+    // the same grab until it is granted, then gives it back within a round trip.
+    static bool waitUntilReleased(uint32_t keysym, uint16_t modifiers) {
+        xcb_connection_t* probe = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(probe)) {
+            xcb_disconnect(probe);
+            return false;
+        }
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(probe)).data->root;
+        xcb_key_symbols_t* symbols = xcb_key_symbols_alloc(probe);
+        xcb_keycode_t* codes = xcb_key_symbols_get_keycode(symbols, keysym);
+        const xcb_keycode_t code = codes && *codes != XCB_NO_SYMBOL ? codes[0] : 0;
+        std::free(codes);
+        xcb_key_symbols_free(symbols);
+        const bool released =
+            code != 0 &&
+            QTest::qWaitFor(
+                [&] {
+                    xcb_generic_error_t* refused = xcb_request_check(
+                        probe, xcb_grab_key_checked(probe, 1, root, modifiers, code,
+                                                    XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+                    const bool granted = !refused;
+                    std::free(refused);
+                    return granted;
+                },
+                10000);
+        xcb_ungrab_key(probe, code, root, modifiers);
+        std::free(xcb_get_input_focus_reply(probe, xcb_get_input_focus(probe), nullptr));
+        xcb_disconnect(probe);
+        return released;
+    }
+
 private Q_SLOTS:
     void shouldFireWhenPressedAnywhere() {
         GlobalHotKey key(x11Grab());
@@ -138,6 +171,7 @@ private Q_SLOTS:
             QVERIFY(changed.count() > 0);
         }
         // Once the other client is gone the key can be had, every variant of it.
+        QVERIFY(waitUntilReleased('y', uint16_t(XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | lock)));
         key.setKey(QKeySequence(u"Ctrl+Alt+Y"_s));
         QCOMPARE(key.state().status, Status::held);
         OtherClient late('y', uint16_t(XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | lock));

@@ -63,6 +63,7 @@ constexpr uint32_t inBackups = 0x40000000u;
 struct Run {
     QByteArray finished;       // hash of the last state a finished change wrote
     QList<QByteArray> writing; // writes begun by the step under way
+    QList<QByteArray> writes;  // every write begun, in order
     QByteArray operation;      // the step under way, "" when it was between two
     QStringList faults;
     int strays = -1; // temporary files seen right after the store started
@@ -86,6 +87,7 @@ Run parse(const QByteArray& output, const QByteArray& onDiskBefore) {
                 run.writing.clear();
             }
             run.writing.append(words.value(1));
+            run.writes.append(words.value(1));
         } else if (tag == "E") {
             // An operation must reach the disk in one write: anything between two writes is a
             // state the user never saw, and a crash there would leave it behind.
@@ -285,11 +287,14 @@ private Q_SLOTS:
             QVERIFY(child.started());
 
             bool due = false;
+            int renames = 0; // of the day file, each ending one write
             while (!due) {
                 QList<uint32_t> events;
                 QVERIFY2(child.wait(events),
                          qPrintable(u"the child stopped before its kill:\n"_s +
                                     QString::fromUtf8(child.output().right(400))));
+                for (uint32_t event : std::as_const(events))
+                    renames += matches(Moment::renamed, event) ? 1 : 0;
                 if (moment != Moment::backupMade && child.output().count('\n') < lines)
                     continue;
                 due = moment == Moment::anyLine;
@@ -313,8 +318,11 @@ private Q_SLOTS:
                      qPrintable(u"kill %1 during \"%2\": the day file is neither the finished "
                                 u"state nor the one being written"_s.arg(kill)
                                     .arg(QString::fromUtf8(run.operation))));
+            // The child goes on between the rename and the kill, as far as finishing that step
+            // and starting the next write: the day file is the renamed state or a later one.
             if (moment == Moment::renamed)
-                QVERIFY2(written, "after the rename the day file is the new state");
+                QVERIFY2(run.writes.lastIndexOf(hash) >= renames - 1,
+                         "after the rename the day file is the new state");
             const auto at = size_t(moment);
             ++killsAt[at];
             newStateAt[at] += written && !finished ? 1 : 0;

@@ -179,6 +179,7 @@ private Q_SLOTS:
         QCOMPARE(store->undoCount(), 0); // no list was assigned
         QCOMPARE(textsOf(store->items()), words({"Existing"}));
         QVERIFY(!Store::parseEntry(text, f->time.now()));
+        QCOMPARE(Store::entryCount(text), 0);
     }
 
     void shouldAddForTomorrowUnlessADayIsNamed() {
@@ -251,6 +252,8 @@ private Q_SLOTS:
         QCOMPARE(textsOf(items), texts);
         for (qsizetype i = 0; i < items.size(); ++i)
             QCOMPARE(items[i].notes, notes[i]);
+        // Counted before, without adding anything.
+        QCOMPARE(Store::entryCount(text), texts.size());
     }
 
     void shouldSplitAtEveryLineBreak_data() {
@@ -271,6 +274,7 @@ private Q_SLOTS:
         QCOMPARE(textsOf(store->items()), words({"A", "B"}));
         QVERIFY(store->items()[0].pinnedTop);
         QCOMPARE(store->items()[1].notes, words({"note"}));
+        QCOMPARE(Store::entryCount(u"A !"_s + lineBreak + u"B"_s + lineBreak + u"  note"_s), 2);
     }
 
     void shouldUndoAPasteInOneStep() {

@@ -788,6 +788,18 @@
         <translation>„Bei Anmeldung starten“ konnte nicht ausgeschaltet werden: %1.</translation>
     </message>
     <message>
+        <source>Add %1 tasks?</source>
+        <translation>%1 Aufgaben hinzufügen?</translation>
+    </message>
+    <message>
+        <source>Each line of the text becomes a task.</source>
+        <translation>Jede Zeile des Textes wird zu einer Aufgabe.</translation>
+    </message>
+    <message>
+        <source>Add Tasks</source>
+        <translation>Aufgaben hinzufügen</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="106"/>
         <source>%1 adds · %2 for another line · %3 for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
         <translation>%1 fügt hinzu · %2 neue Zeile · %3 für morgen · &quot;Aufgabe // Notiz&quot; fügt eine Notiz an · ! heftet an, * wiederholt, *w Mo–Fr</translation>

@@ -788,6 +788,18 @@
         <translation>No se pudo desactivar «Abrir al iniciar sesión»: %1.</translation>
     </message>
     <message>
+        <source>Add %1 tasks?</source>
+        <translation>¿Añadir %1 tareas?</translation>
+    </message>
+    <message>
+        <source>Each line of the text becomes a task.</source>
+        <translation>Cada línea del texto se convierte en una tarea.</translation>
+    </message>
+    <message>
+        <source>Add Tasks</source>
+        <translation>Añadir tareas</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="106"/>
         <source>%1 adds · %2 for another line · %3 for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
         <translation>%1 añade · %2 otra línea · %3 para mañana · &quot;tarea // nota&quot; añade una nota · ! fija, * repite, *w entre semana</translation>

@@ -788,6 +788,18 @@
         <translation>Impossible de désactiver « Ouvrir à la connexion » : %1.</translation>
     </message>
     <message>
+        <source>Add %1 tasks?</source>
+        <translation>Ajouter %1 tâches ?</translation>
+    </message>
+    <message>
+        <source>Each line of the text becomes a task.</source>
+        <translation>Chaque ligne du texte devient une tâche.</translation>
+    </message>
+    <message>
+        <source>Add Tasks</source>
+        <translation>Ajouter les tâches</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="106"/>
         <source>%1 adds · %2 for another line · %3 for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
         <translation>%1 ajoute · %2 nouvelle ligne · %3 pour demain · « tâche // note » ajoute une note · ! épingle, * répète, *w L–V</translation>

@@ -788,6 +788,18 @@
         <translation>Buka saat Masuk tidak dapat dimatikan: %1.</translation>
     </message>
     <message>
+        <source>Add %1 tasks?</source>
+        <translation>Tambahkan %1 tugas?</translation>
+    </message>
+    <message>
+        <source>Each line of the text becomes a task.</source>
+        <translation>Setiap baris teks menjadi satu tugas.</translation>
+    </message>
+    <message>
+        <source>Add Tasks</source>
+        <translation>Tambahkan tugas</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="106"/>
         <source>%1 adds · %2 for another line · %3 for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
         <translation>%1 menambah · %2 baris baru · %3 untuk besok · &quot;tugas // catatan&quot; menambah catatan · ! menyematkan, * mengulang, *w hari kerja</translation>

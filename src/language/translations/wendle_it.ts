@@ -788,6 +788,18 @@
         <translation>Impossibile disattivare «Apri al login»: %1.</translation>
     </message>
     <message>
+        <source>Add %1 tasks?</source>
+        <translation>Aggiungere %1 attività?</translation>
+    </message>
+    <message>
+        <source>Each line of the text becomes a task.</source>
+        <translation>Ogni riga del testo diventa un&apos;attività.</translation>
+    </message>
+    <message>
+        <source>Add Tasks</source>
+        <translation>Aggiungi le attività</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="106"/>
         <source>%1 adds · %2 for another line · %3 for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
         <translation>%1 aggiunge · %2 un&apos;altra riga · %3 per domani · &quot;attività // nota&quot; allega una nota · ! fissa, * ripete, *w lun–ven</translation>

@@ -788,6 +788,18 @@
         <translation>「ログイン時に起動」をオフにできませんでした: %1。</translation>
     </message>
     <message>
+        <source>Add %1 tasks?</source>
+        <translation>%1件のタスクを追加しますか？</translation>
+    </message>
+    <message>
+        <source>Each line of the text becomes a task.</source>
+        <translation>テキストの各行が1件のタスクになります。</translation>
+    </message>
+    <message>
+        <source>Add Tasks</source>
+        <translation>追加する</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="106"/>
         <source>%1 adds · %2 for another line · %3 for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
         <translation>%1で追加 · %2で改行 · %3で明日へ · 「タスク // メモ」でメモを追加 · !でピン留め、*で毎日、*wで平日</translation>

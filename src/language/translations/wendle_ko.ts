@@ -788,6 +788,18 @@
         <translation>&apos;로그인 시 시작&apos;을 끌 수 없습니다: %1.</translation>
     </message>
     <message>
+        <source>Add %1 tasks?</source>
+        <translation>할 일 %1개를 추가할까요?</translation>
+    </message>
+    <message>
+        <source>Each line of the text becomes a task.</source>
+        <translation>텍스트의 각 줄이 할 일 하나가 됩니다.</translation>
+    </message>
+    <message>
+        <source>Add Tasks</source>
+        <translation>추가</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="106"/>
         <source>%1 adds · %2 for another line · %3 for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
         <translation>%1으로 추가 · %2 줄바꿈 · %3 내일로 · &quot;할 일 // 메모&quot;로 메모 추가 · !은 고정, *는 매일, *w는 평일</translation>

@@ -788,6 +788,18 @@
         <translation>‘Openen bij inloggen’ kon niet worden uitgezet: %1.</translation>
     </message>
     <message>
+        <source>Add %1 tasks?</source>
+        <translation>%1 taken toevoegen?</translation>
+    </message>
+    <message>
+        <source>Each line of the text becomes a task.</source>
+        <translation>Elke regel van de tekst wordt een taak.</translation>
+    </message>
+    <message>
+        <source>Add Tasks</source>
+        <translation>Taken toevoegen</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="106"/>
         <source>%1 adds · %2 for another line · %3 for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
         <translation>%1 voegt toe · %2 nieuwe regel · %3 voor morgen · &quot;taak // notitie&quot; voegt een notitie toe · ! zet vast, * herhaalt, *w herhaalt ma–vr</translation>

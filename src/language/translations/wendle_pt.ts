@@ -788,6 +788,18 @@
         <translation>Não foi possível desativar “Abrir ao iniciar sessão”: %1.</translation>
     </message>
     <message>
+        <source>Add %1 tasks?</source>
+        <translation>Adicionar %1 tarefas?</translation>
+    </message>
+    <message>
+        <source>Each line of the text becomes a task.</source>
+        <translation>Cada linha do texto vira uma tarefa.</translation>
+    </message>
+    <message>
+        <source>Add Tasks</source>
+        <translation>Adicionar tarefas</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="106"/>
         <source>%1 adds · %2 for another line · %3 for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
         <translation>%1 adiciona · %2 outra linha · %3 para amanhã · &quot;tarefa // nota&quot; anexa uma nota · ! fixa, * repete, *w dias úteis</translation>

@@ -788,6 +788,18 @@
         <translation>无法关闭“登录时启动”：%1。</translation>
     </message>
     <message>
+        <source>Add %1 tasks?</source>
+        <translation>要添加 %1 项任务吗？</translation>
+    </message>
+    <message>
+        <source>Each line of the text becomes a task.</source>
+        <translation>文本的每一行都会成为一项任务。</translation>
+    </message>
+    <message>
+        <source>Add Tasks</source>
+        <translation>添加</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="106"/>
         <source>%1 adds · %2 for another line · %3 for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
         <translation>%1 添加 · %2 换行 · %3 加到明天 · “任务 // 备注”添加备注 · ! 置顶，* 每天重复，*w 工作日</translation>

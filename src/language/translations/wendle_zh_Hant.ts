@@ -788,6 +788,18 @@
         <translation>無法關閉「登入時啟動」：%1。</translation>
     </message>
     <message>
+        <source>Add %1 tasks?</source>
+        <translation>要加入 %1 項任務嗎？</translation>
+    </message>
+    <message>
+        <source>Each line of the text becomes a task.</source>
+        <translation>文字的每一行都會成為一項任務。</translation>
+    </message>
+    <message>
+        <source>Add Tasks</source>
+        <translation>加入</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="106"/>
         <source>%1 adds · %2 for another line · %3 for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
         <translation>%1 加入 · %2 換行 · %3 加到明天 · 「任務 // 備註」加入備註 · ! 置頂，* 每天重複，*w 平日</translation>
