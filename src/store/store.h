@@ -3,6 +3,7 @@
 #include "model/day_file_codec.h"
 #include "model/todo_item.h"
 #include "store/archive_search_index.h"
+#include "store/day_lists.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -119,12 +120,7 @@ Q_SIGNALS:
     void sweepingIDsChanged();
 
 private:
-    struct Snapshot {
-        TodoList items;
-        Archive archive;
-        TodoList tomorrow;
-        ScheduledList scheduled;
-    };
+    using Snapshot = DayLists;
 
     // Holds the saves of an operation that assigns several lists and writes the day file once
     // when the outermost one ends: a crash between two writes would leave a task in two lists
