@@ -58,9 +58,11 @@ DayLists rolledOver(const DayLists& day, const DayKey& closed, const DayKey& tod
 
 void Store::rolloverIfNeeded() {
     const DayKey today = todayKey();
-    // Only equality counts: a clock set back closes the day as well.
-    if (today == m_storedDate)
+    // Only equality counts: a clock set back closes the day as well. But a day taken from
+    // another program's file, written where the next day has begun, waits for this clock.
+    if (today == m_storedDate || (m_storedDateAhead && today < m_storedDate))
         return;
+    m_storedDateAhead = false;
     const DayKey closed = m_storedDate;
     backupIfNeeded(closed);
     m_suppressUndo = true;

@@ -2,8 +2,11 @@
 
 #include "model/day_file_codec.h"
 #include "model/todo_item.h"
+#include "platform/file_watcher.h"
 #include "store/archive_search_index.h"
 #include "store/day_lists.h"
+#include "store/known_day_file.h"
+#include "store/three_way.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -29,7 +32,8 @@ struct StoreServices {
     std::function<void()> beep;         // the alert sound; may be empty
     std::function<bool()> reduceMotion; // the desktop asks for less animation; may be empty
     NotificationCenter* notifications = nullptr;
-    std::shared_ptr<DiskIo> disk; // null: the real file system
+    std::shared_ptr<DiskIo> disk;          // null: the real file system
+    FileWatcher* dayFileWatcher = nullptr; // tells of changes to the day file; may be null
 };
 
 struct ParsedEntry {
@@ -118,6 +122,10 @@ Q_SIGNALS:
     void tomorrowChanged();
     void scheduledChanged();
     void sweepingIDsChanged();
+    // Another program changed the day file, and the lists now hold its version or both versions
+    // merged, after the day change where one was due; each changed list announced itself first.
+    // Undo history ends here.
+    void reloaded();
 
 private:
     using Snapshot = DayLists;
@@ -144,6 +152,16 @@ private:
     bool save();
     bool preserveUnreadableFile();
     void backupIfNeeded(const DayKey& stamp);
+    void keepCopy(const QString& prefix, const QByteArray& bytes);
+
+    // A day file changed by another program.
+    enum class DiskCheck { unchanged, needsWrite, handled };
+    void watchDayFile();
+    void dayFileMayHaveChanged(FileEvent event);
+    DiskCheck takeInChangedDayFile(MergeSide newer);
+    void takeIn(const DayFile& file, const QByteArray& bytes, const FileStamp& stamp,
+                MergeSide newer);
+    void applyReloaded(const DayKey& date, DayLists lists);
 
     // Undo.
     void pushUndo();
@@ -191,6 +209,13 @@ private:
     DayFileEncoder m_encoder;
     bool m_lastSaveFailed = false;
     bool m_unreadableOnDisk = false; // the day file on disk failed to decode and is not kept yet
+
+    KnownDayFile m_onDisk;
+    bool m_storedDateAhead = false; // storedDate is a later day, taken from another's file
+    bool m_reconciling = false; // taking in another program's version; its writes look no further
+    bool m_contentCheckDue = false; // written in place: the file's stamp alone may not tell
+    quint64 m_lastNotice = 0;       // counts the watcher's notices, so only the last one acts
+    std::optional<QDateTime> m_firstNoticeAt; // of the notices not looked at yet
 };
 
 } // namespace wendle
