@@ -62,6 +62,7 @@ void TaskListView::refresh() {
         order.append(item.id);
     }
 
+    QList<RowView*> gone;
     if (order.size() != m_slots.size()) {
         const QSet<TaskId> kept(order.cbegin(), order.cend());
         for (auto it = m_slots.begin(); it != m_slots.end();) {
@@ -69,15 +70,20 @@ void TaskListView::refresh() {
                 ++it;
                 continue;
             }
-            // The row may be the one whose editor or menu called us: delete it later.
-            it->row->hide();
-            it->row->deleteLater();
+            gone.append(it->row);
             it = m_slots.erase(it);
         }
     }
     m_order = std::move(order);
     arrange(m_context.animate() && isVisible());
     refreshLeaving();
+    // Hiding a row whose editor has the focus ends its edit, which refreshes the list again:
+    // only once this refresh is done. The row may be the one whose editor or menu called us:
+    // delete it later.
+    for (RowView* row : std::as_const(gone)) {
+        row->hide();
+        row->deleteLater();
+    }
 }
 
 void TaskListView::refreshLeaving() {
