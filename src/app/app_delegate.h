@@ -18,6 +18,7 @@ class Clock;
 class DayWatcher;
 class DiskIo;
 class DesktopNotificationCenter;
+class FileWatcher;
 class GlobalHotKey;
 class MainWindow;
 class PortalSettings;
@@ -117,6 +118,7 @@ private:
     AppServices m_services;
     std::unique_ptr<PortalSettings> m_portal;
     std::unique_ptr<DesktopNotificationCenter> m_notifications;
+    std::unique_ptr<FileWatcher> m_dayFileWatcher; // outlives the store that it tells
     std::unique_ptr<Store> m_store;
     std::unique_ptr<UIState> m_ui;
     std::unique_ptr<SelectionModel> m_sel;
