@@ -91,6 +91,41 @@ std::optional<ArchiveDay> mergeDay(const ArchiveDay* base, const ArchiveDay* our
     return merged;
 }
 
+// Where a record is in one version, and the record there.
+template <typename Place, typename Record> struct Found {
+    Place place;
+    const Record* record;
+};
+
+// A record that the list merges left in several places (moved on one side, changed or moved
+// elsewhere on the other) stays where a side moved it, the newer side's choice when both moved
+// it to different places, with both sides' changes.
+template <typename Place, typename Record, typename MergeBoth>
+std::pair<Place, Record> settled(const QList<Place>& places, const Found<Place, Record>* base,
+                                 const Found<Place, Record>* ours,
+                                 const Found<Place, Record>* theirs, MergeSide newer,
+                                 MergeBoth mergeBoth) {
+    if (!ours || !theirs) {
+        const Found<Place, Record>& only = ours ? *ours : *theirs;
+        return {places.contains(only.place) ? only.place : places.first(), *only.record};
+    }
+    const bool oursMoved = !base || ours->place != base->place;
+    const bool theirsMoved = !base || theirs->place != base->place;
+    Place place = oursMoved ? ours->place : theirs->place;
+    if (oursMoved && theirsMoved && ours->place != theirs->place)
+        place = newer == MergeSide::ours ? ours->place : theirs->place;
+    if (!places.contains(place))
+        place = places.first();
+    return {place, mergeBoth(base ? base->record : nullptr, *ours->record, *theirs->record, newer)};
+}
+
+template <typename Place, typename Record>
+const Found<Place, Record>* lookUp(const QHash<TaskId, Found<Place, Record>>& found,
+                                   const TaskId& id) {
+    const auto it = found.constFind(id);
+    return it == found.cend() ? nullptr : &*it;
+}
+
 // Where a task is: today's list, the tomorrow list, or inside one scheduled entry.
 struct Place {
     enum class List { items, tomorrow, scheduled } list;
@@ -98,14 +133,10 @@ struct Place {
 
     friend bool operator==(const Place&, const Place&) = default;
 };
+using FoundTask = Found<Place, TodoItem>;
 
-struct Found {
-    Place place;
-    const TodoItem* task;
-};
-
-QHash<TaskId, Found> tasksOf(const DayLists& lists) {
-    QHash<TaskId, Found> found;
+QHash<TaskId, FoundTask> tasksOf(const DayLists& lists) {
+    QHash<TaskId, FoundTask> found;
     for (const TodoItem& item : lists.items)
         found.insert(item.id, {{Place::List::items, {}}, &item});
     for (const TodoItem& item : lists.tomorrow)
@@ -116,7 +147,7 @@ QHash<TaskId, Found> tasksOf(const DayLists& lists) {
 }
 
 // The list merges keep a task wherever a side changed or added it, so a task moved on one side
-// and changed on the other is in two places: it stays in the one it was moved to.
+// and changed on the other is in two places: it stays in one.
 void keepTasksInOnePlace(DayLists& merged, const DayLists& base, const DayLists& ours,
                          const DayLists& theirs, MergeSide newer) {
     QHash<TaskId, QList<Place>> places;
@@ -130,35 +161,14 @@ void keepTasksInOnePlace(DayLists& merged, const DayLists& base, const DayLists&
     if (places.isEmpty())
         return;
 
-    const QHash<TaskId, Found> inBase = tasksOf(base);
-    const QHash<TaskId, Found> inOurs = tasksOf(ours);
-    const QHash<TaskId, Found> inTheirs = tasksOf(theirs);
+    const QHash<TaskId, FoundTask> inBase = tasksOf(base);
+    const QHash<TaskId, FoundTask> inOurs = tasksOf(ours);
+    const QHash<TaskId, FoundTask> inTheirs = tasksOf(theirs);
     QHash<TaskId, std::pair<Place, TodoItem>> kept;
-    for (auto it = places.cbegin(); it != places.cend(); ++it) {
-        const auto b = inBase.constFind(it.key());
-        const auto o = inOurs.constFind(it.key());
-        const auto t = inTheirs.constFind(it.key());
-        const bool hasBase = b != inBase.cend();
-        const bool hasOurs = o != inOurs.cend();
-        const bool hasTheirs = t != inTheirs.cend();
-        const TodoItem* baseTask = hasBase ? b->task : nullptr;
-        Place place = it.value().first();
-        TodoItem task = hasOurs ? *o->task : *t->task;
-        if (hasOurs && hasTheirs) {
-            const bool oursMoved = !hasBase || o->place != b->place;
-            const bool theirsMoved = !hasBase || t->place != b->place;
-            if (oursMoved && theirsMoved && o->place != t->place)
-                place = newer == MergeSide::ours ? o->place : t->place;
-            else
-                place = oursMoved ? o->place : t->place;
-            task = mergeTask(baseTask, *o->task, *t->task, newer);
-        } else {
-            place = hasOurs ? o->place : t->place;
-        }
-        if (!it.value().contains(place))
-            place = it.value().first();
-        kept.insert(it.key(), {place, std::move(task)});
-    }
+    for (auto it = places.cbegin(); it != places.cend(); ++it)
+        kept.insert(it.key(),
+                    settled(it.value(), lookUp(inBase, it.key()), lookUp(inOurs, it.key()),
+                            lookUp(inTheirs, it.key()), newer, mergeTask));
 
     const auto keepHere = [&](TodoItem& item, const Place& here) {
         const auto it = kept.constFind(item.id);
@@ -189,6 +199,63 @@ void keepTasksInOnePlace(DayLists& merged, const DayLists& base, const DayLists&
     merged.scheduled = std::move(scheduled);
 }
 
+using FoundEntry = Found<DayKey, ArchivedItem>;
+
+QHash<TaskId, FoundEntry> entriesOf(const Archive& archive) {
+    QHash<TaskId, FoundEntry> found;
+    for (const ArchiveDay& day : archive) {
+        for (const ArchivedItem& entry : day.items)
+            found.insert(entry.id, {day.date, &entry});
+    }
+    return found;
+}
+
+// The same for an archive entry that one side moved to another day (no operation here does;
+// another program may). Days left without entries go.
+void keepEntriesInOneDay(Archive& merged, const Archive& base, const Archive& ours,
+                         const Archive& theirs, MergeSide newer) {
+    QHash<TaskId, QList<DayKey>> days;
+    for (const ArchiveDay& day : std::as_const(merged)) {
+        for (const ArchivedItem& entry : day.items)
+            days[entry.id].append(day.date);
+    }
+    days.removeIf([](const auto& it) { return it.value().size() < 2; });
+    if (days.isEmpty())
+        return;
+
+    const QHash<TaskId, FoundEntry> inBase = entriesOf(base);
+    const QHash<TaskId, FoundEntry> inOurs = entriesOf(ours);
+    const QHash<TaskId, FoundEntry> inTheirs = entriesOf(theirs);
+    QHash<TaskId, std::pair<DayKey, ArchivedItem>> kept;
+    for (auto it = days.cbegin(); it != days.cend(); ++it)
+        kept.insert(it.key(),
+                    settled(it.value(), lookUp(inBase, it.key()), lookUp(inOurs, it.key()),
+                            lookUp(inTheirs, it.key()), newer, mergeEntry));
+
+    Archive result;
+    result.reserve(merged.size());
+    for (ArchiveDay& day : merged) {
+        const bool touched =
+            std::any_of(day.items.cbegin(), day.items.cend(),
+                        [&](const ArchivedItem& e) { return kept.contains(e.id); });
+        if (!touched) {
+            result.append(std::move(day));
+            continue;
+        }
+        ArchiveDay next{day.date, {}};
+        for (const ArchivedItem& entry : std::as_const(day.items)) {
+            const auto it = kept.constFind(entry.id);
+            if (it == kept.cend())
+                next.items.append(entry);
+            else if (it->first == day.date)
+                next.items.append(it->second);
+        }
+        if (!next.items.isEmpty())
+            result.append(std::move(next));
+    }
+    merged = std::move(result);
+}
+
 } // namespace
 
 DayLists mergeDayLists(const DayLists& base, const DayLists& ours, const DayLists& theirs,
@@ -206,6 +273,7 @@ DayLists mergeDayLists(const DayLists& base, const DayLists& ours, const DayList
             return mergeDay(b, o, t, newer);
         });
     keepTasksInOnePlace(merged, base, ours, theirs, newer);
+    keepEntriesInOneDay(merged.archive, base.archive, ours.archive, theirs.archive, newer);
     std::stable_partition(merged.items.begin(), merged.items.end(),
                           [](const TodoItem& item) { return item.pinnedTop; });
     return merged;

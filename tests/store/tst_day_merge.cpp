@@ -133,6 +133,10 @@ private Q_SLOTS:
         QTest::newRow("a day emptied there, added to here") << "| | | 14:p"
                                                             << "| | | 14:p r"
                                                             << "" << ours << "| | | 14:r";
+        QTest::newRow("an entry moved to another day there, changed here")
+            << "| | | 14:p"
+            << "| | | 14:p=Rent"
+            << "| | | 13:p" << ours << "| | | 13:p=Rent";
         QTest::newRow("an entry's text changed on both sides")
             << "| | | 14:p"
             << "| | | 14:p=Rent"
