@@ -1,9 +1,9 @@
 // Another program writing the day file while Wendle changes it: random interleavings of both
-// sides' adds, ticks, removals and note lines on one shared task, with the other program's
-// writes renamed into place or written in place, noticed at once, later or only at Wendle's next
-// save, and with Wendle's saves failing for stretches. After each round, once both sides have
-// settled, nothing either side added is lost, nothing either side removed came back, and the day
-// file holds exactly Wendle's state.
+// sides' adds, ticks, removals, and note lines added to and removed from one shared task, with
+// the other program's writes renamed into place or written in place, noticed at once, later or
+// only at Wendle's next save, Wendle's saves failing for stretches, and a day change every
+// hundred rounds. After each round, once both sides have settled, nothing either side added is
+// lost, nothing either side removed came back, and the day file holds exactly Wendle's state.
 #include "day_state.h"
 #include "soak.h"
 #include "store/day_file_builder.h"
@@ -24,6 +24,8 @@ namespace {
 
 constexpr int settleMs = 300;
 constexpr int sweepMs = 900 + 320;
+constexpr int roundsADay = 100;
+constexpr qsizetype notesKept = 20;
 
 // Fails writes while told to, and counts the copies that reloads keep: one per merge, one per
 // version of Wendle's that another's replaced.
@@ -69,14 +71,14 @@ struct Interleaving {
     QRandomGenerator random;
     int next = 0;
     QSet<QString> ownOpen; // Wendle's tasks, not ticked
-    QSet<QString> ownTicked;
-    QSet<QString> theirs; // the other program's tasks, not removed by either side
-    QSet<QString> notes;  // note lines of the shared task, from both sides
+    QSet<QString> theirs;  // the other program's tasks, not removed by either side
+    QSet<QString> filed;   // ticked by Wendle, or left open at a day change
+    QSet<QString> notes;   // note lines of the shared task, from both sides
 
     explicit Interleaving(quint32 seed)
         : random(seed) {
         f.disk = disk;
-        f.writeDayFile(dayFile(u"2026-06-15"_s, {task(u"Shared"_s)}));
+        f.writeDayFile(dayFile(u"2026-06-15"_s, {pinned(task(u"Shared"_s))}));
         f.start();
     }
     Store& store() { return *f.store; }
@@ -104,7 +106,7 @@ struct Interleaving {
                 const QString text = any(ownOpen);
                 store().setDone({find(store().items(), text)->id}, true);
                 ownOpen.remove(text);
-                ownTicked.insert(text);
+                filed.insert(text);
             }
             break;
         case 2:
@@ -118,11 +120,20 @@ struct Interleaving {
             break;
         default: {
             TodoList items = store().items();
-            const QString line = u"wendle %1"_s.arg(++next);
-            find(items, u"Shared"_s)->notes.append(line);
+            changeNotes(find(items, u"Shared"_s)->notes, u"wendle"_s);
             store().setItems(items);
-            notes.insert(line);
         }
+        }
+    }
+
+    // A line added, or one removed once the task has many.
+    void changeNotes(QStringList& lines, const QString& side) {
+        if (lines.size() < notesKept) {
+            const QString line = side + u' ' + QString::number(++next);
+            lines.append(line);
+            notes.insert(line);
+        } else {
+            notes.remove(lines.takeAt(qsizetype(random.bounded(int(lines.size())))));
         }
     }
 
@@ -134,11 +145,8 @@ struct Interleaving {
         const QString added = u"theirs %1"_s.arg(++next);
         file->items.append(task(added));
         theirs.insert(added);
-        if (random.bounded(2) == 0) {
-            const QString line = u"other %1"_s.arg(++next);
-            find(file->items, u"Shared"_s)->notes.append(line);
-            notes.insert(line);
-        }
+        if (random.bounded(2) == 0)
+            changeNotes(find(file->items, u"Shared"_s)->notes, u"other"_s);
         if (random.bounded(crowded() ? 1 : 3) == 0) {
             const QString gone = any(textsIn(file->items) & theirs);
             if (!gone.isEmpty() && gone != added) {
@@ -191,10 +199,19 @@ struct Interleaving {
         f.time.advance(sweepMs);
     }
 
+    // Midnight: what is left open is filed, the pinned shared task stays.
+    void changeDay() {
+        f.time.advance(24 * 3600 * 1000);
+        store().rolloverIfNeeded();
+        filed += ownOpen + theirs;
+        ownOpen.clear();
+        theirs.clear();
+    }
+
     void verify() {
         const QSet<QString> open = textsIn(store().items());
         QCOMPARE(open, ownOpen + theirs + QSet<QString>{u"Shared"_s});
-        QVERIFY(filedTexts(store().archive()).contains(ownTicked));
+        QVERIFY(filedTexts(store().archive()).contains(filed));
         const TodoItem* shared = find(store().items(), u"Shared"_s);
         QCOMPARE(QSet<QString>(shared->notes.cbegin(), shared->notes.cend()), notes);
         QCOMPARE(bytesOf(f.dayFilePath()), encodedState(store()));
@@ -215,6 +232,10 @@ private Q_SLOTS:
         for (int i = 0; i < rounds; ++i) {
             run.round();
             run.settle();
+            if (i % roundsADay == roundsADay - 1) {
+                run.changeDay();
+                run.settle();
+            }
             run.verify();
             if (QTest::currentTestFailed())
                 QFAIL(qPrintable(u"round %1 of seed %2"_s.arg(i).arg(seed)));
