@@ -14,11 +14,13 @@
 #include "app/selection_model.h"
 #include "app/status_item.h"
 #include "app/uistate.h"
+#include "app/vanished_tasks.h"
 #include "app/window_frames.h"
 #include "app/write_failure_text.h"
 #include "platform/day_watcher.h"
 #include "platform/desktop_notification_center.h"
 #include "platform/global_hot_key.h"
+#include "platform/inotify_file_watcher.h"
 #include "platform/portal_settings.h"
 #include "platform/termination_signals.h"
 #include "platform/tray_host_watcher.h"
@@ -64,9 +66,13 @@ AppDelegate::AppDelegate(AppServices services, QObject* parent)
     storeServices.reduceMotion = [portal = m_portal.get()] { return portal->reduceMotion(); };
     storeServices.notifications = m_notifications.get();
     storeServices.disk = m_services.disk;
+    m_dayFileWatcher = std::make_unique<InotifyFileWatcher>();
+    storeServices.dayFileWatcher = m_dayFileWatcher.get();
     m_store = std::make_unique<Store>(std::move(storeServices));
     m_ui = std::make_unique<UIState>(m_services.prefs);
     m_sel = std::make_unique<SelectionModel>();
+    connect(m_store.get(), &Store::reloaded, this,
+            [this] { forgetVanishedTasks(*m_sel, *m_store); });
     m_dayWatcher = std::make_unique<DayWatcher>(*m_services.clock, *m_services.scheduler);
     m_notices = std::make_unique<NoticeBoard>();
     reportSaveFailures();

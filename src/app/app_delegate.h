@@ -18,6 +18,7 @@ class Clock;
 class DayWatcher;
 class DiskIo;
 class DesktopNotificationCenter;
+class FileWatcher;
 class MainWindow;
 class NoticeBoard;
 class PortalSettings;
@@ -128,6 +129,7 @@ private:
     std::unique_ptr<PortalSettings> m_portal;
     std::unique_ptr<DesktopNotificationCenter> m_notifications;
     std::unique_ptr<NoticeBoard> m_notices;
+    std::unique_ptr<FileWatcher> m_dayFileWatcher; // outlives the store that it tells
     std::unique_ptr<Store> m_store;
     std::unique_ptr<UIState> m_ui;
     std::unique_ptr<SelectionModel> m_sel;

@@ -174,4 +174,13 @@ std::optional<QStringList> DiskIo::listDirectory(const QString& path) {
                          QDir::NoSort);
 }
 
+std::optional<FileStamp> DiskIo::stamp(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    return FileStamp{quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size),
+                     qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec,
+                     qint64(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec};
+}
+
 } // namespace wendle

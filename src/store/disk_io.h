@@ -8,6 +8,18 @@
 
 namespace wendle {
 
+// What tells one version of a file from another without reading it: a rename puts another inode
+// in its place, a write in place changes its size or its times (to the kernel's clock tick).
+struct FileStamp {
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = 0;
+    qint64 modifiedNs = 0;
+    qint64 changedNs = 0;
+
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
 // The file operations of the day store. Every call reports failure instead of throwing; the
 // store decides what a failure means. A call that fails leaves errno saying why (an override
 // that fails without a reason may leave it alone). Tests subclass it to inject faults (a full
@@ -47,6 +59,8 @@ public:
     virtual bool removeFile(const QString& path);
     // Names only, no dot entries; nothing when the folder cannot be listed.
     virtual std::optional<QStringList> listDirectory(const QString& path);
+    // Of the file a path names, through symbolic links; nothing when there is none.
+    virtual std::optional<FileStamp> stamp(const QString& path);
 
     // The prefix of the temporary files writeFileAtomically leaves behind if it is killed.
     static QString temporaryPrefix(const QString& fileName);

@@ -1,3 +1,4 @@
+#include "store/day_rollover.h"
 #include "store/store.h"
 
 namespace wendle {
@@ -10,21 +11,11 @@ ArchivedItem filedEntry(const TodoItem& item, bool completed) {
 
 } // namespace
 
-void Store::rolloverIfNeeded() {
-    const DayKey today = todayKey();
-    // Only equality counts: a clock set back closes the day as well.
-    if (today == m_storedDate)
-        return;
-    const DayKey closed = m_storedDate;
-    backupIfNeeded(closed);
-    m_suppressUndo = true;
-    // One write at the end: the file goes from the closed day to the new one in one step, and a
-    // crash half-way cannot leave the closed day's tasks both filed and still on its list.
-    const SaveBatch batch(*this);
-
+DayLists rolledOver(const DayLists& day, const DayKey& closed, const DayKey& today) {
+    DayLists next;
     QList<ArchivedItem> filed;
     TodoList remaining;
-    for (const TodoItem& item : std::as_const(m_items)) {
+    for (const TodoItem& item : day.items) {
         if (item.repeats) {
             if (item.done && !item.clearedToday)
                 filed.append(filedEntry(item, true));
@@ -40,35 +31,51 @@ void Store::rolloverIfNeeded() {
             filed.append(filedEntry(item, false));
         }
     }
+    next.archive = day.archive;
     if (!filed.isEmpty()) {
-        Archive archive = m_archive;
-        if (!archive.isEmpty() && archive.first().date == closed)
-            archive.first().items.append(filed);
+        if (!next.archive.isEmpty() && next.archive.first().date == closed)
+            next.archive.first().items.append(filed);
         else
-            archive.prepend({closed, filed});
-        setArchive(std::move(archive));
+            next.archive.prepend({closed, filed});
     }
-
-    m_storedDate = today;
 
     ScheduledList due;
-    ScheduledList later;
-    for (const ScheduledItem& entry : std::as_const(m_scheduled))
-        (entry.date <= today ? due : later).append(entry);
-    setScheduled(std::move(later));
+    for (const ScheduledItem& entry : day.scheduled)
+        (entry.date <= today ? due : next.scheduled).append(entry);
 
-    TodoList arrived;
     for (const ScheduledItem& entry : std::as_const(due)) {
         if (entry.item.pinnedTop)
-            arrived.append(entry.item);
+            next.items.append(entry.item);
     }
-    arrived.append(remaining);
-    arrived.append(m_tomorrow);
+    next.items.append(remaining);
+    next.items.append(day.tomorrow);
     for (const ScheduledItem& entry : std::as_const(due)) {
         if (!entry.item.pinnedTop)
-            arrived.append(entry.item);
+            next.items.append(entry.item);
     }
-    setItems(std::move(arrived));
+    return next;
+}
+
+void Store::rolloverIfNeeded() {
+    const DayKey today = todayKey();
+    // Only equality counts: a clock set back closes the day as well. But a day taken from
+    // another program's file, written where the next day has begun, waits for this clock.
+    if (today == m_storedDate || (m_storedDateAhead && today < m_storedDate))
+        return;
+    m_storedDateAhead = false;
+    const DayKey closed = m_storedDate;
+    backupIfNeeded(closed);
+    m_suppressUndo = true;
+    // One write at the end: the file goes from the closed day to the new one in one step, and a
+    // crash half-way cannot leave the closed day's tasks both filed and still on its list.
+    const SaveBatch batch(*this);
+
+    DayLists next = rolledOver(snapshot(), closed, today);
+    if (next.archive != m_archive)
+        setArchive(std::move(next.archive));
+    m_storedDate = today;
+    setScheduled(std::move(next.scheduled));
+    setItems(std::move(next.items));
     setTomorrow({});
 
     m_suppressUndo = false;

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
+using namespace Qt::StringLiterals;
+
 namespace wendle {
 
 namespace {
@@ -17,6 +19,22 @@ const QString dayFileName = QStringLiteral("today.json");
 const QString backupsFolderName = QStringLiteral("Backups");
 const QString backupPrefix = QStringLiteral("today-");
 constexpr qsizetype backupsKept = 7;
+
+// Keeps the newest `kept` files of the folder whose names start with prefix; the names sort in
+// time order. Deletion failures are ignored: the next run tries again.
+void pruneOldest(DiskIo& disk, const QString& folder, const QString& prefix, qsizetype kept) {
+    auto names = disk.listDirectory(folder);
+    if (!names)
+        return;
+    QStringList matching;
+    for (const QString& name : std::as_const(*names)) {
+        if (name.startsWith(prefix))
+            matching.append(name);
+    }
+    std::sort(matching.begin(), matching.end());
+    for (qsizetype i = 0; i + kept < matching.size(); ++i)
+        disk.removeFile(folder + u'/' + matching[i]);
+}
 } // namespace
 
 QString Store::dataFolder() const {
@@ -74,11 +92,11 @@ void removeFilesStartingWith(DiskIo& disk, const QString& folder, const QString&
 } // namespace
 
 // A save killed half-way leaves its temporary file behind; the day file itself is intact. A
-// backup killed half-way does the same in the backups folder, where nothing else would ever
-// remove it.
+// backup or a kept copy killed half-way does the same in the backups folder, where nothing else
+// would ever remove it.
 void Store::removeStaleTemporaryFiles() {
     removeFilesStartingWith(*m_disk, dataFolder(), DiskIo::temporaryPrefix(dayFileName));
-    removeFilesStartingWith(*m_disk, dataFolder() + u'/' + backupsFolderName, u'.' + backupPrefix);
+    removeFilesStartingWith(*m_disk, dataFolder() + u'/' + backupsFolderName, u".today"_s);
     // Saves through a link write beside the file it leads to.
     if (const auto linked = m_disk->linkedFile(m_fileURL)) {
         const QFileInfo file(*linked);
@@ -88,7 +106,10 @@ void Store::removeStaleTemporaryFiles() {
 
 void Store::load() {
     m_storedDate = todayKey();
+    // The stamp before the bytes: a file replaced in between is looked at again, not missed.
+    m_onDisk.stamp = m_disk->stamp(m_fileURL);
     const std::optional<QByteArray> bytes = m_disk->readFile(m_fileURL);
+    m_onDisk.bytes = bytes.value_or(QByteArray());
     std::optional<DayFile> file;
     if (bytes)
         file = decodeDayFile(*bytes);
@@ -102,6 +123,7 @@ void Store::load() {
     m_archive = file->archive.value_or(Archive{});
     m_tomorrow = file->tomorrow.value_or(TodoList{});
     m_scheduled = file->scheduled.value_or(ScheduledList{});
+    m_onDisk.worthKeeping = true;
 }
 
 // A day file that does not decode is moved aside under its own name before anything replaces
@@ -128,6 +150,15 @@ bool Store::preserveUnreadableFile() {
 bool Store::save() {
     if (m_loading || m_holdSaves)
         return true;
+    // Another program's version is taken in before this write could replace it unseen. The
+    // change being saved is the newer one: it is being made now.
+    switch (takeInChangedDayFile(MergeSide::ours)) {
+    case DiskCheck::handled:
+        return !m_lastSaveFailed;
+    case DiskCheck::unchanged:
+    case DiskCheck::needsWrite:
+        break;
+    }
     DayFile file;
     file.version = 1;
     file.date = m_storedDate;
@@ -142,6 +173,8 @@ bool Store::save() {
         errno = 0;
         written = m_disk->writeFileAtomically(m_fileURL, bytes);
     }
+    if (written)
+        m_onDisk = {bytes, m_disk->stamp(m_fileURL), m_storedDate, snapshot(), true};
     noteSaveOutcome(!written, written ? 0 : errno);
     return written;
 }
@@ -181,18 +214,22 @@ void Store::backupIfNeeded(const DayKey& stamp) {
         return;
     if (const auto bytes = m_disk->readFile(m_fileURL))
         m_disk->writeFileAtomically(target, *bytes);
+    pruneOldest(*m_disk, folder, backupPrefix, backupsKept);
+}
 
-    auto names = m_disk->listDirectory(folder);
-    if (!names)
-        return;
-    QStringList backups;
-    for (const QString& name : std::as_const(*names)) {
-        if (name.startsWith(backupPrefix))
-            backups.append(name);
-    }
-    std::sort(backups.begin(), backups.end());
-    for (qsizetype i = 0; i + backupsKept < backups.size(); ++i)
-        m_disk->removeFile(folder + u'/' + backups[i]);
+// A version of the day file that a reload is about to drop, kept in the backups folder under a
+// prefix of its own with the moment, so the daily backups' pruning never counts it. The newest
+// seven of each prefix stay. A copy that cannot be written does not stop the reload: the other
+// program has already replaced the file, and holding back only leaves the two apart.
+void Store::keepCopy(const QString& prefix, const QByteArray& bytes) {
+    const QString folder = dataFolder() + u'/' + backupsFolderName;
+    m_disk->makeDirectory(folder);
+    const QString name = prefix + now().toString(u"yyyy-MM-ddTHH-mm-ss-zzz");
+    QString target = folder + u'/' + name + u".json";
+    for (int n = 2; m_disk->exists(target); ++n)
+        target = folder + u'/' + name + u'-' + QString::number(n) + u".json";
+    m_disk->writeFileAtomically(target, bytes);
+    pruneOldest(*m_disk, folder, prefix, backupsKept);
 }
 
 } // namespace wendle

@@ -19,7 +19,10 @@ Store::Store(StoreServices services, QObject* parent)
     Q_ASSERT(m_services.clock && m_services.scheduler);
     m_loading = true;
     resolveDataFolder();
+    watchDayFile();
     load();
+    m_onDisk.date = m_storedDate;
+    m_onDisk.lists = snapshot();
     m_loading = false;
     backupIfNeeded(m_storedDate);
     rolloverIfNeeded();

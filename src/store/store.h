@@ -2,7 +2,11 @@
 
 #include "model/day_file_codec.h"
 #include "model/todo_item.h"
+#include "platform/file_watcher.h"
 #include "store/archive_search_index.h"
+#include "store/day_lists.h"
+#include "store/known_day_file.h"
+#include "store/three_way.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -28,7 +32,8 @@ struct StoreServices {
     std::function<void()> beep;         // the alert sound; may be empty
     std::function<bool()> reduceMotion; // the desktop asks for less animation; may be empty
     NotificationCenter* notifications = nullptr;
-    std::shared_ptr<DiskIo> disk; // null: the real file system
+    std::shared_ptr<DiskIo> disk;          // null: the real file system
+    FileWatcher* dayFileWatcher = nullptr; // tells of changes to the day file; may be null
 };
 
 struct ParsedEntry {
@@ -123,14 +128,13 @@ Q_SIGNALS:
     void sweepingIDsChanged();
     // A save failed after a good one, succeeded after a failed one, or failed for another reason.
     void saveFailureChanged();
+    // Another program changed the day file, and the lists now hold its version or both versions
+    // merged, after the day change where one was due; each changed list announced itself first.
+    // Undo history ends here.
+    void reloaded();
 
 private:
-    struct Snapshot {
-        TodoList items;
-        Archive archive;
-        TodoList tomorrow;
-        ScheduledList scheduled;
-    };
+    using Snapshot = DayLists;
 
     // Holds the saves of an operation that assigns several lists and writes the day file once
     // when the outermost one ends: a crash between two writes would leave a task in two lists
@@ -155,6 +159,16 @@ private:
     void noteSaveOutcome(bool failed, int error);
     bool preserveUnreadableFile();
     void backupIfNeeded(const DayKey& stamp);
+    void keepCopy(const QString& prefix, const QByteArray& bytes);
+
+    // A day file changed by another program.
+    enum class DiskCheck { unchanged, needsWrite, handled };
+    void watchDayFile();
+    void dayFileMayHaveChanged(FileEvent event);
+    DiskCheck takeInChangedDayFile(MergeSide newer);
+    void takeIn(const DayFile& file, const QByteArray& bytes, const FileStamp& stamp,
+                MergeSide newer);
+    void applyReloaded(const DayKey& date, DayLists lists);
 
     // Undo.
     void pushUndo();
@@ -203,6 +217,13 @@ private:
     bool m_lastSaveFailed = false;
     int m_lastSaveError = 0;
     bool m_unreadableOnDisk = false; // the day file on disk failed to decode and is not kept yet
+
+    KnownDayFile m_onDisk;
+    bool m_storedDateAhead = false; // storedDate is a later day, taken from another's file
+    bool m_reconciling = false; // taking in another program's version; its writes look no further
+    bool m_contentCheckDue = false; // written in place: the file's stamp alone may not tell
+    quint64 m_lastNotice = 0;       // counts the watcher's notices, so only the last one acts
+    std::optional<QDateTime> m_firstNoticeAt; // of the notices not looked at yet
 };
 
 } // namespace wendle

@@ -18,7 +18,10 @@ bool isBlank(const QString& text) {
 
 ScheduledEditing::ScheduledEditing(Store& store, QObject* parent)
     : QObject(parent)
-    , m_store(store) {}
+    , m_store(store) {
+    // Another program's version of the day file may have taken the entry away.
+    connect(&store, &Store::reloaded, this, &ScheduledEditing::closeVanished);
+}
 
 std::optional<ScheduledItem> ScheduledEditing::find(const TaskId& id) const {
     const ScheduledList& list = m_store.scheduled();
@@ -155,6 +158,12 @@ void ScheduledEditing::reset() {
     m_scheduledNoteDraft.clear();
     if (open)
         Q_EMIT fieldsChanged();
+}
+
+void ScheduledEditing::closeVanished() {
+    const auto gone = [this](const std::optional<TaskId>& id) { return id && !find(*id); };
+    if (gone(m_editingScheduledID) || gone(m_editingScheduledNoteID))
+        reset();
 }
 
 } // namespace wendle

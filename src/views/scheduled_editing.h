@@ -54,6 +54,8 @@ public:
 
     // Everything closed, nothing saved: the pane is shown afresh.
     void reset();
+    // The open field closes, with nothing saved, when its entry is gone from the store.
+    void closeVanished();
 
 Q_SIGNALS:
     // A field opened, closed or moved to another line.

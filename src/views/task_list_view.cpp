@@ -261,6 +261,7 @@ QList<TaskId> TaskListView::keptIDs() const {
 void TaskListView::realise(bool animated) {
     if (m_arranging)
         return;
+    QList<RowView*> gone;
     {
         const QScopedValueRollback guard(m_arranging, true);
         const quint64 pass = ++m_pass;
@@ -310,9 +311,7 @@ void TaskListView::realise(bool animated) {
                     it->index = index;
                     it->pass = pass;
                 } else {
-                    // The row may be the one whose editor or menu called us: delete it later.
-                    it->row->hide();
-                    it->row->deleteLater();
+                    gone.append(it->row);
                     it = m_slots.erase(it);
                     continue;
                 }
@@ -325,6 +324,13 @@ void TaskListView::realise(bool animated) {
             ++it;
         }
         syncHeight();
+    }
+    // Hiding a row whose editor has the focus ends its edit, which refreshes the list again:
+    // only once this pass is done. The row may be the one whose editor or menu called us:
+    // delete it later.
+    for (RowView* row : std::as_const(gone)) {
+        row->hide();
+        row->deleteLater();
     }
     if (std::exchange(m_resizePending, false))
         resized();

@@ -3,6 +3,7 @@
 #include "model/day_file_codec.h"
 #include "store/disk_io.h"
 #include "store/store.h"
+#include "support/fake_file_watcher.h"
 #include "support/manual_time.h"
 
 #include <QFile>
@@ -21,6 +22,7 @@ struct StoreFixture {
     int beeps = 0;
     bool reduceMotion = false;
     std::shared_ptr<DiskIo> disk;
+    FakeFileWatcher watcher;
     std::unique_ptr<Store> store;
 
     QString dataFolder() const { return root.path() + QStringLiteral("/Wendle"); }
@@ -34,6 +36,7 @@ struct StoreFixture {
         s.beep = [this] { ++beeps; };
         s.reduceMotion = [this] { return reduceMotion; };
         s.disk = disk;
+        s.dayFileWatcher = &watcher;
         return s;
     }
 

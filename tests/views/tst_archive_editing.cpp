@@ -43,6 +43,7 @@ private Q_SLOTS:
     void shouldOfferAddNoteBelowTenNotes_data();
     void shouldOfferAddNoteBelowTenNotes();
     void shouldMoveToTodayOrDeleteFromTheMenu();
+    void shouldCloseTheFieldOfAnEntryThatAReloadTookAway();
 
 private:
     // Opens the title (title) or a line by a double click, as the user does.
@@ -266,6 +267,31 @@ void ArchiveEditingTest::shouldMoveToTodayOrDeleteFromTheMenu() {
     QCOMPARE(a.f.texts(), QList<QString>{u"Dentist"_s});
     QVERIFY(a.timeline()->scheduledRows().isEmpty());
     QVERIFY(!a.timeline()->rule()->isVisible());
+}
+
+void ArchiveEditingTest::shouldCloseTheFieldOfAnEntryThatAReloadTookAway() {
+    // GIVEN a title being edited
+    const ScheduledItem kept = scheduledOn(u"2026-06-20"_s, u"Dentist"_s);
+    const ScheduledItem removed = scheduledOn(u"2026-06-21"_s, u"Bins"_s);
+    ArchiveFixture a;
+    a.open({}, {kept, removed});
+    retype(openByDoubleClick(a, removed, title), u"Bins and recycling"_s);
+    // WHEN another program's version without its entry is taken in
+    StoreFixture& files = a.f.storeFixture;
+    std::optional<DayFile> theirs = files.readDayFile();
+    QVERIFY(theirs);
+    theirs->scheduled = ScheduledList{kept};
+    files.writeDayFile(*theirs);
+    files.watcher.fire(FileEvent::writtenInPlace);
+    a.f.time().advance(300);
+    QApplication::processEvents();
+    // THEN the field is closed, nothing of it saved, and the pane goes on working
+    QCOMPARE(openField(a.editing(), removed.id), idle);
+    QVERIFY(!a.row(removed));
+    QCOMPARE(a.store().scheduled(), ScheduledList{kept});
+    retype(openByDoubleClick(a, kept, title), u"Dentist at 9"_s);
+    QTest::keyClick(a.row(kept)->titleField(), Qt::Key_Return);
+    QCOMPARE(a.stored(kept.id)->item.text, u"Dentist at 9"_s);
 }
 
 QTEST_MAIN(ArchiveEditingTest)

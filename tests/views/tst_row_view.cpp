@@ -19,6 +19,7 @@ private Q_SLOTS:
     void shouldEndTitleEdits();
     void shouldPreviewTheDayOfATokenWhileTyping();
     void shouldEndTheEditWhenFocusMovesAway();
+    void shouldEndTheEditOfATaskThatTheDayChangeFiled();
     void shouldLeaveNotesAsTheyWereAfterAddNoteAndEscape();
     void shouldRemoveANoteClearedByEditing();
     void shouldOfferAddNoteUpToNineNotes();
@@ -122,6 +123,23 @@ void RowViewTest::shouldEndTheEditWhenFocusMovesAway() {
     QVERIFY(!f.sel->editingID());
     QCOMPARE(f.texts().first(), u"First, edited"_s);
     QCOMPARE(f.sel->selection(), QSet<TaskId>{items[1].id});
+}
+
+// The row goes while its editor has the focus; the edit ends with it.
+void RowViewTest::shouldEndTheEditOfATaskThatTheDayChangeFiled() {
+    TodoItem kept = task(u"Pinned"_s);
+    kept.pinnedTop = true;
+    const TodoList items{task(u"Left open"_s), kept};
+    ViewFixture f;
+    f.start(items);
+    QVERIFY(openTitle(f, items[0].id));
+    f.time().advance(14 * 3600 * 1000); // past midnight
+    f.store().rolloverIfNeeded();
+    QApplication::processEvents();
+    QVERIFY(!f.row(items[0].id));
+    QVERIFY(!f.sel->editingID());
+    QCOMPARE(f.texts(), QList<QString>{u"Pinned"_s});
+    QCOMPARE(f.store().archive().first().items.first().text, u"Left open"_s);
 }
 
 void RowViewTest::shouldLeaveNotesAsTheyWereAfterAddNoteAndEscape() {
