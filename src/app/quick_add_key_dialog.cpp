@@ -1,10 +1,10 @@
 #include "app/quick_add_key_dialog.h"
 
 #include "app/quick_add_key.h"
-#include "app/quick_add_key_preference.h"
 #include "app/quick_add_key_text.h"
 #include "app/single_key_edit.h"
 #include "language/i18n.h"
+#include "state/quick_add_key_preference.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "views/archive_area.h"
 
-#include "app/uistate.h"
 #include "language/i18n.h"
+#include "state/uistate.h"
 #include "views/archive_search_field.h"
 #include "views/archive_view.h"
 #include "views/text_button.h"

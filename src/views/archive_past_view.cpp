@@ -1,8 +1,8 @@
 #include "views/archive_past_view.h"
 
-#include "app/palette.h"
-#include "app/selection_model.h"
 #include "language/i18n.h"
+#include "state/palette.h"
+#include "state/selection_model.h"
 #include "store/store.h"
 #include "views/archive_selection.h"
 #include "views/archive_text.h"

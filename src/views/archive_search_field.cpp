@@ -1,7 +1,7 @@
 #include "views/archive_search_field.h"
 
-#include "app/uistate.h"
 #include "language/i18n.h"
+#include "state/uistate.h"
 #include "views/symbols.h"
 #include "views/view_colours.h"
 #include "views/view_fonts.h"

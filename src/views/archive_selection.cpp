@@ -1,7 +1,7 @@
 #include "views/archive_selection.h"
 
-#include "app/selection_model.h"
-#include "app/uistate.h"
+#include "state/selection_model.h"
+#include "state/uistate.h"
 #include "store/store.h"
 
 #include <QApplication>

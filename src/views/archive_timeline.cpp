@@ -1,7 +1,7 @@
 #include "views/archive_timeline.h"
 
-#include "app/uistate.h"
 #include "language/i18n.h"
+#include "state/uistate.h"
 #include "store/store.h"
 #include "views/archive_days.h"
 #include "views/archive_past_view.h"

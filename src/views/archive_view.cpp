@@ -1,7 +1,7 @@
 #include "views/archive_view.h"
 
-#include "app/uistate.h"
 #include "platform/scheduler.h"
+#include "state/uistate.h"
 #include "store/store.h"
 #include "views/archive_past_view.h"
 #include "views/archive_scroll_watch.h"

@@ -1,7 +1,7 @@
 #include "views/content_view.h"
 
-#include "app/uistate.h"
 #include "language/i18n.h"
+#include "state/uistate.h"
 #include "store/store.h"
 #include "views/add_field.h"
 #include "views/archive_area.h"

@@ -1,5 +1,5 @@
-#include "app/selection_model.h"
-#include "app/uistate.h"
+#include "state/selection_model.h"
+#include "state/uistate.h"
 #include "store/store.h"
 #include "views/add_field.h"
 #include "views/content_view.h"

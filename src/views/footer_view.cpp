@@ -1,7 +1,7 @@
 #include "views/footer_view.h"
 
-#include "app/uistate.h"
 #include "language/i18n.h"
+#include "state/uistate.h"
 #include "store/store.h"
 #include "views/text_block.h"
 #include "views/text_button.h"

@@ -1,8 +1,8 @@
 #include "views/header_view.h"
 
-#include "app/open_task_count.h"
-#include "app/uistate.h"
 #include "language/i18n.h"
+#include "state/open_task_count.h"
+#include "state/uistate.h"
 #include "store/store.h"
 #include "views/text_block.h"
 #include "views/today_figures.h"

@@ -1,6 +1,6 @@
 #include "views/notice_area.h"
 
-#include "app/notice_board.h"
+#include "state/notice_board.h"
 #include "views/notice_bar.h"
 
 #include <QHash>

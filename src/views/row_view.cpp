@@ -1,7 +1,7 @@
 #include "views/row_view.h"
 
-#include "app/palette.h"
 #include "language/i18n.h"
+#include "state/palette.h"
 #include "views/check_dot.h"
 #include "views/link_finder.h"
 #include "views/note_line.h"

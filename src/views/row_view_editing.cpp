@@ -1,5 +1,5 @@
-#include "app/selection_model.h"
 #include "language/date_token.h"
+#include "state/selection_model.h"
 #include "views/inline_editor.h"
 #include "views/note_line.h"
 #include "views/row_edit_rules.h"

@@ -1,7 +1,7 @@
 #include "views/shortcuts_panel.h"
 
-#include "app/uistate.h"
 #include "language/i18n.h"
+#include "state/uistate.h"
 #include "views/shortcuts_view.h"
 #include "views/view_colours.h"
 

@@ -1,8 +1,8 @@
 #include "views/shortcuts_view.h"
 
-#include "app/uistate.h"
 #include "language/date_token.h"
 #include "language/i18n.h"
+#include "state/uistate.h"
 #include "views/text_block.h"
 #include "views/view_colours.h"
 #include "views/view_fonts.h"

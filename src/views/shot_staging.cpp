@@ -1,7 +1,7 @@
 #include "views/shot_staging.h"
 
-#include "app/uistate.h"
 #include "platform/scheduler.h"
+#include "state/uistate.h"
 #include "views/content_view.h"
 #include "views/today_actions.h"
 

@@ -1,9 +1,9 @@
 #include "views/task_list_view.h"
 
-#include "app/selection_model.h"
-#include "app/uistate.h"
 #include "language/i18n.h"
 #include "model/visibility.h"
+#include "state/selection_model.h"
+#include "state/uistate.h"
 #include "store/store.h"
 #include "views/row_placement.h"
 #include "views/row_view.h"

@@ -1,6 +1,6 @@
 #include "views/today_actions.h"
 
-#include "app/selection_model.h"
+#include "state/selection_model.h"
 #include "store/store.h"
 #include "views/pasted_tasks.h"
 #include "views/today_figures.h"

@@ -1,6 +1,6 @@
 #include "views/view_colours.h"
 
-#include "app/palette.h"
+#include "state/palette.h"
 
 namespace wendle {
 

@@ -1,6 +1,6 @@
 #include "views/view_fonts.h"
 
-#include "app/uistate.h"
+#include "state/uistate.h"
 
 namespace wendle::viewFonts {
 

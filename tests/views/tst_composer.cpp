@@ -1,4 +1,4 @@
-#include "app/palette.h"
+#include "state/palette.h"
 #include "view_fixture.h"
 #include "views/add_field.h"
 

@@ -1,6 +1,6 @@
 // The notices of the today window: one bar each above the entry field, the most serious first,
 // with the button and the close control passed on to the board.
-#include "app/notice_board.h"
+#include "state/notice_board.h"
 #include "support/store_fixture.h"
 #include "view_fixture.h"
 #include "views/footer_view.h"

@@ -1,6 +1,6 @@
-#include "app/uistate.h"
 #include "language/i18n.h"
 #include "language/scoped_env.h"
+#include "state/uistate.h"
 #include "views/shortcuts_panel.h"
 #include "views/shortcuts_view.h"
 #include "views/text_block.h"

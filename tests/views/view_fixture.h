@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/selection_model.h"
-#include "app/uistate.h"
+#include "state/selection_model.h"
+#include "state/uistate.h"
 #include "support/store_fixture.h"
 #include "views/add_field.h"
 #include "views/composer.h"

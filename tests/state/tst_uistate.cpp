@@ -1,6 +1,6 @@
-#include "app/palette.h"
-#include "app/uistate.h"
 #include "language/i18n.h"
+#include "state/palette.h"
+#include "state/uistate.h"
 
 #include <QGuiApplication>
 #include <QSettings>

@@ -1,4 +1,4 @@
-#include "app/open_task_count.h"
+#include "state/open_task_count.h"
 
 #include "model/visibility.h"
 #include "store/store.h"

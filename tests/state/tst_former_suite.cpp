@@ -1,4 +1,4 @@
-#include "app/preferences.h"
+#include "state/preferences.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "app/preferences.h"
+#include "state/preferences.h"
 
 #include <QFileInfo>
 #include <QSettings>

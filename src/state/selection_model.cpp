@@ -1,4 +1,4 @@
-#include "app/selection_model.h"
+#include "state/selection_model.h"
 
 #include <utility>
 

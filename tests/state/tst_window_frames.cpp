@@ -1,4 +1,4 @@
-#include "app/window_frames.h"
+#include "state/window_frames.h"
 
 #include <QTest>
 

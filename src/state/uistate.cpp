@@ -1,8 +1,8 @@
-#include "app/uistate.h"
+#include "state/uistate.h"
 
-#include "app/palette.h"
-#include "app/preferences.h"
 #include "language/i18n.h"
+#include "state/palette.h"
+#include "state/preferences.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "app/notice_board.h"
+#include "state/notice_board.h"
 
 #include <algorithm>
 
