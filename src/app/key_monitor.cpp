@@ -11,7 +11,7 @@
 #include "state/uistate.h"
 #include "store/line_breaks.h"
 #include "store/store.h"
-#include "views/pasted_tasks.h"
+#include "views/today/pasted_tasks.h"
 
 #include <QApplication>
 #include <QClipboard>

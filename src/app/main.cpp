@@ -13,8 +13,8 @@
 #include "platform/scheduler.h"
 #include "platform/single_instance.h"
 #include "state/preferences.h"
-#include "views/content_view.h"
-#include "views/shortcuts_panel.h"
+#include "views/shortcuts/shortcuts_panel.h"
+#include "views/today/content_view.h"
 
 #include <QApplication>
 #include <QSettings>

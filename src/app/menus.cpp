@@ -15,7 +15,7 @@
 #include "state/preferences.h"
 #include "state/uistate.h"
 #include "store/store.h"
-#include "views/pasted_tasks.h"
+#include "views/today/pasted_tasks.h"
 
 #include <QAction>
 #include <QApplication>

@@ -8,7 +8,7 @@
 #include "state/uistate.h"
 #include "store/store.h"
 #include "support/manual_time.h"
-#include "views/pasted_tasks.h"
+#include "views/today/pasted_tasks.h"
 
 #include <QAction>
 #include <QApplication>

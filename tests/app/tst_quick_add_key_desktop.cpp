@@ -11,11 +11,11 @@
 #include "state/selection_model.h"
 #include "state/uistate.h"
 #include "support/manual_time.h"
-#include "views/composer.h"
-#include "views/content_view.h"
-#include "views/notice_bar.h"
-#include "views/text_block.h"
-#include "views/text_button.h"
+#include "views/common/text_block.h"
+#include "views/common/text_button.h"
+#include "views/today/composer.h"
+#include "views/today/content_view.h"
+#include "views/today/notice_bar.h"
 
 #include <QApplication>
 #include <QLabel>

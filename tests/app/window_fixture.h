@@ -6,7 +6,7 @@
 #include "state/uistate.h"
 #include "store/store.h"
 #include "support/manual_time.h"
-#include "views/content_view.h"
+#include "views/today/content_view.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -11,9 +11,9 @@
 #include "state/selection_model.h"
 #include "state/uistate.h"
 #include "support/store_fixture.h"
-#include "views/content_view.h"
-#include "views/notice_bar.h"
-#include "views/text_block.h"
+#include "views/common/text_block.h"
+#include "views/today/content_view.h"
+#include "views/today/notice_bar.h"
 
 #include <QApplication>
 #include <QDir>
