@@ -54,10 +54,22 @@ install(CODE "
       endif()
     endforeach()
   endif()")
-install(FILES ${WENDLE_PACKAGING_DIR}/${WENDLE_DESKTOP_ID}.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${WENDLE_PACKAGING_DIR}/${WENDLE_DESKTOP_ID}.metainfo.xml
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The desktop entry and the metainfo as shipped: the English files of packaging/ with the
+# translations of the tables.
+add_subdirectory(packaging/localise)
+set(WENDLE_DESKTOP_FILE ${PROJECT_BINARY_DIR}/packaging/${WENDLE_DESKTOP_ID}.desktop)
+set(WENDLE_METAINFO_FILE ${PROJECT_BINARY_DIR}/packaging/${WENDLE_DESKTOP_ID}.metainfo.xml)
+add_custom_command(
+  OUTPUT ${WENDLE_DESKTOP_FILE} ${WENDLE_METAINFO_FILE}
+  COMMAND wendle-localise ${WENDLE_PACKAGING_DIR}/${WENDLE_DESKTOP_ID}.desktop
+          ${WENDLE_PACKAGING_DIR}/${WENDLE_DESKTOP_ID}.metainfo.xml
+          ${WENDLE_DESKTOP_FILE} ${WENDLE_METAINFO_FILE}
+  DEPENDS wendle-localise ${WENDLE_PACKAGING_DIR}/${WENDLE_DESKTOP_ID}.desktop
+          ${WENDLE_PACKAGING_DIR}/${WENDLE_DESKTOP_ID}.metainfo.xml
+  COMMENT "Translating the desktop entry and the metainfo")
+add_custom_target(wendle_desktop_files ALL DEPENDS ${WENDLE_DESKTOP_FILE} ${WENDLE_METAINFO_FILE})
+install(FILES ${WENDLE_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${WENDLE_METAINFO_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${WENDLE_PACKAGING_DIR}/${WENDLE_DESKTOP_ID}.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 foreach(size IN LISTS WENDLE_ICON_SIZES)
@@ -102,7 +114,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/wendle/Wendle)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # qt6-wayland: on a Wayland session without XWayland, Wendle runs as a Wayland client.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hicolor-icon-theme, qt6-wayland")
+# qt6-translations-l10n: Qt's own texts (context menus, standard buttons, key names) in the
+# interface language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hicolor-icon-theme, qt6-wayland, qt6-translations-l10n")
 if(WENDLE_CPACK_EPOCH_FILE)
   set(CPACK_PROJECT_CONFIG_FILE ${WENDLE_CPACK_EPOCH_FILE})
 endif()

@@ -4,7 +4,9 @@
 #include "app/quick_add_key_text.h"
 #include "app/single_key_edit.h"
 #include "language/i18n.h"
+#include "language/key_words.h"
 #include "state/quick_add_key_preference.h"
+#include "views/common/key_names.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -78,9 +80,7 @@ bool QuickAddKeyDialog::acceptable(QKeyCombination key) {
 void QuickAddKeyDialog::showStoredKey() {
     setWindowTitle(I18n::t(u"Quick-Add Key"_s));
     m_prompt->setText(I18n::t(u"Press the keys that bring Wendle forward from anywhere."_s));
-    m_reset->setText(
-        I18n::t(u"Reset to %1"_s)
-            .arg(preferences::defaultQuickAddKey().toString(QKeySequence::PortableText)));
+    m_reset->setText(I18n::t(u"Reset to %1"_s).arg(keyName(preferences::defaultQuickAddKey())));
     m_none->setText(I18n::t(u"None"_s));
     m_close->setText(I18n::t(u"Close"_s));
     m_edit->setKeySequence(m_key.key());
@@ -90,7 +90,9 @@ void QuickAddKeyDialog::showStoredKey() {
 void QuickAddKeyDialog::choose(const QKeySequence& key) {
     m_edit->setKeySequence(key);
     if (!key.isEmpty() && !acceptable(key[0])) {
-        m_status->setText(I18n::t(u"Use Ctrl, Alt or Super with the key."_s));
+        m_status->setText(
+            I18n::t(u"Use %1, %2 or %3 with the key."_s)
+                .arg(KeyWords::word("Ctrl"), KeyWords::word("Alt"), KeyWords::word("Meta")));
         return;
     }
     m_key.tryKey(key);

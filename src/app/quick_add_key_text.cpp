@@ -1,6 +1,7 @@
 #include "app/quick_add_key_text.h"
 
 #include "language/i18n.h"
+#include "views/common/key_names.h"
 
 using namespace Qt::StringLiterals;
 
@@ -13,7 +14,7 @@ QString quickAddKeyName(const QKeySequence& key, const GlobalHotKey::State& stat
         return I18n::t(u"None"_s);
     if (!state.trigger.isEmpty())
         return state.trigger;
-    return key.toString(QKeySequence::PortableText);
+    return keyName(key);
 }
 
 QString quickAddKeyProblem(const QKeySequence& key, const GlobalHotKey::State& state) {

@@ -98,21 +98,41 @@ std::optional<QString> bestPattern(QStringView skeleton, const QString& locale) 
     return icu_support::FormatterCache::forThisThread().bestPattern(locale, skeleton.toString());
 }
 
-QString formatSkeleton(QDate date, QStringView skeleton) {
-    return formatSkeleton(date, skeleton, I18n::locale());
-}
+namespace {
 
-QString formatSkeleton(QDate date, QStringView skeleton, const QString& locale) {
+QString render(QDate date, QStringView skeleton, const QString& locale,
+               UDisplayContext capitalisation) {
     if (!date.isValid())
         return {};
     auto& cache = icu_support::FormatterCache::forThisThread();
     const auto pattern = cache.bestPattern(locale, skeleton.toString());
-    const icu::SimpleDateFormat* format = pattern ? cache.dateFormat(locale, *pattern) : nullptr;
+    const icu::SimpleDateFormat* format =
+        pattern ? cache.dateFormat(locale, *pattern, capitalisation) : nullptr;
     if (!format)
         return dayKey(date);
     icu::UnicodeString text;
     format->format(icu_support::noonUtc(date), text);
     return icu_support::fromIcu(text);
+}
+
+} // namespace
+
+QString formatSkeleton(QDate date, QStringView skeleton) {
+    return formatSkeleton(date, skeleton, I18n::locale());
+}
+
+QString formatSkeleton(QDate date, QStringView skeleton, const QString& locale) {
+    return render(date, skeleton, locale, UDISPCTX_CAPITALIZATION_NONE);
+}
+
+QString formatLabel(QDate date, QStringView skeleton) {
+    return formatLabel(date, skeleton, I18n::locale());
+}
+
+// CLDR's context for list items leaves French day names in lower case; the beginning of a
+// sentence capitalises in every language that needs it.
+QString formatLabel(QDate date, QStringView skeleton, const QString& locale) {
+    return render(date, skeleton, locale, UDISPCTX_CAPITALIZATION_FOR_BEGINNING_OF_SENTENCE);
 }
 
 } // namespace wendle::calendar

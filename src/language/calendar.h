@@ -45,4 +45,9 @@ inline QString formatSkeleton(QDate date, const char* skeleton) {
     return formatSkeleton(date, QString::fromLatin1(skeleton));
 }
 
+// The same for a date that stands alone as a label (a heading, a list item): it starts with a
+// capital also where the language writes day names in lower case ("Mercredi 16 décembre").
+QString formatLabel(QDate date, QStringView skeleton);
+QString formatLabel(QDate date, QStringView skeleton, const QString& locale);
+
 } // namespace wendle::calendar

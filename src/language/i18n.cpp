@@ -1,9 +1,9 @@
 #include "language/i18n.h"
 
 #include "language/keys.h"
+#include "language/table_file.h"
 
 #include <QLocale>
-#include <QTranslator>
 
 #include <algorithm>
 #include <array>
@@ -25,7 +25,7 @@ struct Language {
     QStringView locale;
 };
 
-constexpr std::array<Language, 11> translatedLanguages = {{
+constexpr std::array<Language, 11> languages = {{
     {u"es", u"es_ES"},
     {u"de", u"de_DE"},
     {u"fr", u"fr_FR"},
@@ -39,22 +39,14 @@ constexpr std::array<Language, 11> translatedLanguages = {{
     {u"zh-Hant", u"zh_TW"},
 }};
 
-I18n::Table loadTable(QStringView code) {
-    QString file = u":/i18n/wendle_"_s + code.toString();
-    file.replace(u'-', u'_');
-    I18n::Table table;
-    QTranslator translator;
-    if (!translator.load(file + u".qm"_s))
-        return table;
-    for (const char* key : translationKeys()) {
-        const QString text = translator.translate(translationContext, key);
-        if (!text.isEmpty())
-            table.insert(QString::fromUtf8(key), text);
-    }
-    return table;
-}
-
 } // namespace
+
+QStringList I18n::translatedLanguages() {
+    QStringList codes;
+    for (const Language& language : languages)
+        codes.append(language.code.toString());
+    return codes;
+}
 
 QString I18n::lang() {
     return currentLang();
@@ -96,7 +88,7 @@ QString I18n::resolve(const QString& preference, const QStringList& preferredLan
 
 QString I18n::locale() {
     const QString code = lang();
-    for (const Language& language : translatedLanguages) {
+    for (const Language& language : languages) {
         if (language.code == code)
             return language.locale.toString();
     }
@@ -144,9 +136,11 @@ I18n::Table I18n::table(const QString& code) {
     const auto found = loaded.constFind(code);
     if (found != loaded.constEnd())
         return *found;
-    const bool known = std::any_of(translatedLanguages.begin(), translatedLanguages.end(),
+    const bool known = std::any_of(languages.begin(), languages.end(),
                                    [&](const Language& l) { return l.code == code; });
-    return known ? *loaded.insert(code, loadTable(code)) : Table();
+    if (!known)
+        return {};
+    return *loaded.insert(code, readTable(code, translationContext, translationKeys()));
 }
 
 } // namespace wendle

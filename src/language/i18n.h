@@ -12,6 +12,10 @@ class I18n {
 public:
     using Table = QHash<QString, QString>;
 
+    // The eleven languages with a translation table: "es", "de", "fr", "it", "nl", "pt", "id",
+    // "ja", "ko", "zh-Hans", "zh-Hant".
+    static QStringList translatedLanguages();
+
     // One of "en", "es", "de", "fr", "it", "nl", "pt", "id", "ja", "ko", "zh-Hans", "zh-Hant"
     // (or a stored value that is none of them, which reads as English).
     static QString lang();

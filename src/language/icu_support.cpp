@@ -44,9 +44,10 @@ void FormatterCache::dropIfLanguageChanged() {
 }
 
 const icu::SimpleDateFormat* FormatterCache::dateFormat(const QString& locale,
-                                                        const QString& pattern) {
+                                                        const QString& pattern,
+                                                        UDisplayContext capitalisation) {
     dropIfLanguageChanged();
-    const QString key = locale + u'\n' + pattern;
+    const QString key = locale + u'\n' + pattern + u'\n' + QString::number(capitalisation);
     auto found = m_formats.find(key);
     if (found != m_formats.end())
         return found->second.get();
@@ -59,6 +60,9 @@ const icu::SimpleDateFormat* FormatterCache::dateFormat(const QString& locale,
     else {
         format->setLenient(false);
         format->setTimeZone(*icu::TimeZone::getGMT());
+        format->setContext(capitalisation, status);
+        if (U_FAILURE(status))
+            format.reset();
     }
     return m_formats.emplace(key, std::move(format)).first->second.get();
 }

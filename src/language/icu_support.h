@@ -9,6 +9,7 @@
 #include <unicode/calendar.h>
 #include <unicode/locid.h>
 #include <unicode/smpdtfmt.h>
+#include <unicode/udisplaycontext.h>
 #include <unicode/unistr.h>
 
 #include <memory>
@@ -31,8 +32,11 @@ class FormatterCache {
 public:
     static FormatterCache& forThisThread();
 
-    // nullptr when ICU cannot build the formatter.
-    const icu::SimpleDateFormat* dateFormat(const QString& locale, const QString& pattern);
+    // nullptr when ICU cannot build the formatter. capitalisation is a UDISPCTX_CAPITALIZATION_*
+    // context.
+    const icu::SimpleDateFormat*
+    dateFormat(const QString& locale, const QString& pattern,
+               UDisplayContext capitalisation = UDISPCTX_CAPITALIZATION_NONE);
     // A Gregorian calendar of the locale's region (its weekend rule); nullptr on failure.
     icu::Calendar* calendar(const QString& locale);
     // The locale's pattern for a skeleton such as "dM"; nothing when the expansion fails.

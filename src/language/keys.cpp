@@ -153,7 +153,7 @@ const std::array<const char*, translationKeyCount>& translationKeys() {
         QT_TRANSLATE_NOOP("Wendle", "Trying %1…"),
         QT_TRANSLATE_NOOP("Wendle", "%1 works: it brings Wendle forward from anywhere."),
         QT_TRANSLATE_NOOP("Wendle", "%1 stays the quick-add key."),
-        QT_TRANSLATE_NOOP("Wendle", "Use Ctrl, Alt or Super with the key."),
+        QT_TRANSLATE_NOOP("Wendle", "Use %1, %2 or %3 with the key."),
         QT_TRANSLATE_NOOP("Wendle", "No key reached Wendle: another application may hold it."),
         QT_TRANSLATE_NOOP("Wendle",
                           "No quick-add key: the tray and a new launch bring Wendle forward."),
@@ -174,8 +174,8 @@ const std::array<const char*, translationKeyCount>& translationKeys() {
         QT_TRANSLATE_NOOP("Wendle", "Add Tasks"),
         QT_TRANSLATE_NOOP(
             "Wendle",
-            "Return adds · Shift+Return for another line · Alt+Return for tomorrow · \"task // "
-            "note\" attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri"),
+            "%1 adds · %2 for another line · %3 for tomorrow · \"task // note\" attaches a note · "
+            "trailing ! pins, * repeats, *w repeats Mon–Fri"),
     };
     return keys;
 }

@@ -1,6 +1,7 @@
 #include "state/uistate.h"
 
 #include "language/i18n.h"
+#include "language/qt_texts.h"
 #include "state/palette.h"
 #include "state/preferences.h"
 
@@ -38,14 +39,23 @@ QString roundedFamily() {
 
 UIState::UIState(QSettings* prefs, QObject* parent)
     : QObject(parent)
-    , m_prefs(prefs) {
+    , m_prefs(prefs)
+    , m_qtTexts(std::make_unique<QtTexts>()) {
     m_fontDesign = preferences::readString(*prefs, preferences::fontDesign, u"system"_s);
     m_textSize = preferences::readString(*prefs, preferences::textSize, u"medium"_s);
     m_language = preferences::readString(*prefs, preferences::language, u"system"_s);
     m_paperTone = preferences::readString(*prefs, preferences::paperTone, u"warm"_s);
     m_margin = preferences::readString(*prefs, preferences::margin, u"standard"_s);
-    I18n::setLang(I18n::resolve(m_language));
+    useLanguage(m_language);
     Palette::setTone(m_paperTone);
+}
+
+UIState::~UIState() = default;
+
+// Before anyone hears of the change, so that what redraws finds Qt's texts in the new language.
+void UIState::useLanguage(const QString& language) {
+    I18n::setLang(I18n::resolve(language));
+    m_qtTexts->followLanguage();
 }
 
 void UIState::write(QLatin1StringView key, const QString& value) {
@@ -89,7 +99,7 @@ void UIState::setLanguage(const QString& language) {
     const bool changed = m_language != language;
     m_language = language;
     write(preferences::language, language);
-    I18n::setLang(I18n::resolve(language));
+    useLanguage(language);
     if (changed)
         Q_EMIT languageChanged(language);
 }

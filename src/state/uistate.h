@@ -6,9 +6,13 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 class QSettings;
 
 namespace wendle {
+
+class QtTexts;
 
 enum class FontDesign { standard, serif, rounded };
 
@@ -20,7 +24,9 @@ class UIState : public QObject {
 
 public:
     // Reads the settings from prefs, which must outlive this object. Writes nothing back.
+    // Qt's own texts follow the interface language while it lives.
     explicit UIState(QSettings* prefs, QObject* parent = nullptr);
+    ~UIState() override;
 
     bool compact() const { return m_compact; }
     bool showingArchive() const { return m_showingArchive; }
@@ -66,8 +72,10 @@ Q_SIGNALS:
 
 private:
     void write(QLatin1StringView key, const QString& value);
+    void useLanguage(const QString& language);
 
     QSettings* m_prefs;
+    std::unique_ptr<QtTexts> m_qtTexts;
     bool m_compact = false;
     bool m_showingArchive = false;
     bool m_archiveViewingFuture = false;

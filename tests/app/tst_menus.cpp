@@ -420,7 +420,7 @@ private Q_SLOTS:
         QVERIFY(board.find(Notice::Topic::quickAddKey));
         m.menus->setLanguage(u"de"_s);
         QCOMPARE(board.find(Notice::Topic::quickAddKey)->text,
-                 u"Diese Arbeitsumgebung bietet keine globalen Tasten: Ctrl+Alt+T bewirkt hier "
+                 u"Diese Arbeitsumgebung bietet keine globalen Tasten: Strg+Alt+T bewirkt hier "
                  u"nichts."_s);
         board.dismiss(Notice::Topic::quickAddKey);
         m.menus->setLanguage(u"fr"_s);

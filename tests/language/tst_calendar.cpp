@@ -210,6 +210,39 @@ private Q_SLOTS:
         QCOMPARE(calendar::formatSkeleton(QDate(2026, 9, 22), skeleton, locale), expected);
     }
 
+    void shouldCapitaliseADateThatStandsAlone_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("skeleton");
+        QTest::addColumn<QString>("inText");
+        QTest::addColumn<QString>("label");
+        const QString full = u"EEEEdMMMM"_s, brief = u"EEEdMMM"_s;
+        QTest::newRow("es") << u"es_ES"_s << full << u"miércoles, 16 de diciembre"_s
+                            << u"Miércoles, 16 de diciembre"_s;
+        QTest::newRow("fr") << u"fr_FR"_s << full << u"mercredi 16 décembre"_s
+                            << u"Mercredi 16 décembre"_s;
+        QTest::newRow("fr brief") << u"fr_FR"_s << brief << u"mer. 16 déc."_s << u"Mer. 16 déc."_s;
+        QTest::newRow("it") << u"it_IT"_s << full << u"mercoledì 16 dicembre"_s
+                            << u"Mercoledì 16 dicembre"_s;
+        QTest::newRow("nl") << u"nl_NL"_s << full << u"woensdag 16 december"_s
+                            << u"Woensdag 16 december"_s;
+        QTest::newRow("pt") << u"pt_BR"_s << full << u"quarta-feira, 16 de dezembro"_s
+                            << u"Quarta-feira, 16 de dezembro"_s;
+        QTest::newRow("de, capitalised anyway")
+            << u"de_DE"_s << full << u"Mittwoch, 16. Dezember"_s << u"Mittwoch, 16. Dezember"_s;
+        QTest::newRow("ja, no case")
+            << u"ja_JP"_s << brief << u"12月16日(水)"_s << u"12月16日(水)"_s;
+    }
+
+    void shouldCapitaliseADateThatStandsAlone() {
+        QFETCH(QString, locale);
+        QFETCH(QString, skeleton);
+        QFETCH(QString, inText);
+        QFETCH(QString, label);
+        const QDate wednesday(2026, 12, 16);
+        QCOMPARE(calendar::formatSkeleton(wednesday, skeleton, locale), inText);
+        QCOMPARE(calendar::formatLabel(wednesday, skeleton, locale), label);
+    }
+
     void shouldRenderTheCalendarDayInAnyTimeZone_data() {
         QTest::addColumn<QByteArray>("zone");
         QTest::newRow("UTC+14") << QByteArray("Pacific/Kiritimati");

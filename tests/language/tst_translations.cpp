@@ -1,3 +1,4 @@
+#include "language/desktop_texts.h"
 #include "language/i18n.h"
 #include "language/keys.h"
 
@@ -15,10 +16,11 @@ const QStringList languages = {u"es"_s, u"de"_s, u"fr"_s, u"it"_s,      u"nl"_s,
                                u"id"_s, u"ja"_s, u"ko"_s, u"zh-Hans"_s, u"zh-Hant"_s};
 
 const QString helpLineKey =
-    u"Return adds · Shift+Return for another line · Alt+Return for tomorrow · \"task // note\" "
-    u"attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri"_s;
+    u"%1 adds · %2 for another line · %3 for tomorrow · \"task // note\" attaches a note · "
+    u"trailing ! pins, * repeats, *w repeats Mon–Fri"_s;
 
 struct Message {
+    QString context;
     QString source;
     QString translation;
     QString type; // "unfinished", "vanished", "obsolete" or empty
@@ -47,7 +49,7 @@ TsFile readTs(const QString& path) {
         if (xml.name() == u"name")
             ts.contexts.append(xml.readElementText());
         else if (xml.name() == u"message")
-            message = {};
+            message = {ts.contexts.value(ts.contexts.size() - 1), {}, {}, {}};
         else if (xml.name() == u"source")
             message.source = xml.readElementText();
         else if (xml.name() == u"translation") {
@@ -73,6 +75,16 @@ QStringList keyList() {
     for (const char* key : translationKeys())
         keys.append(QString::fromUtf8(key));
     return keys;
+}
+
+// The %1 … %9 a text has, each once, in order.
+QStringList placeholders(const QString& text) {
+    QStringList found;
+    for (int n = 1; n <= 9; ++n) {
+        if (text.contains(u'%' + QString::number(n)))
+            found.append(u'%' + QString::number(n));
+    }
+    return found;
 }
 
 bool namesMacKeys(const QString& text) {
@@ -107,32 +119,59 @@ private Q_SLOTS:
         QFETCH(QString, lang);
         const TsFile ts = readTs(tsPath(lang));
         QVERIFY2(ts.error.isEmpty(), qPrintable(ts.error));
-        QCOMPARE(ts.contexts, QStringList{QString::fromLatin1(translationContext)});
+        QCOMPARE(ts.contexts, (QStringList{QString::fromLatin1(desktopTextContext),
+                                           QString::fromLatin1(translationContext)}));
 
-        QStringList sources;
+        QStringList sources, desktop;
         for (const Message& m : ts.messages) {
-            sources.append(m.source);
+            (m.context == QLatin1StringView(desktopTextContext) ? desktop : sources)
+                .append(m.source);
             QVERIFY2(m.type.isEmpty(), qPrintable(m.source + u": "_s + m.type));
             QVERIFY2(!m.translation.trimmed().isEmpty(), qPrintable(m.source));
             QVERIFY2(!namesMacKeys(m.translation), qPrintable(m.translation));
             if (m.source.contains(u"//"))
                 QVERIFY2(m.translation.contains(u"//"), qPrintable(m.translation));
+            QVERIFY2(placeholders(m.translation) == placeholders(m.source),
+                     qPrintable(m.translation));
         }
         QStringList keys = keyList();
         keys.sort();
         sources.sort();
         QCOMPARE(sources, keys);
+        QCOMPARE(desktop, desktopTexts());
+    }
+
+    void shouldUseOneKindOfApostropheInEachLanguage_data() {
+        shouldHoldExactlyTheKeysInEachTable_data();
+    }
+
+    void shouldUseOneKindOfApostropheInEachLanguage() {
+        QFETCH(QString, lang);
+        QStringList straight, curly;
+        for (const Message& m : readTs(tsPath(lang)).messages) {
+            if (m.translation.contains(u'\''))
+                straight.append(m.translation);
+            if (m.translation.contains(u'’'))
+                curly.append(m.translation);
+        }
+        QVERIFY2(straight.isEmpty() || curly.isEmpty(),
+                 qPrintable(straight.join(u" | "_s) + u"  vs  "_s + curly.join(u" | "_s)));
     }
 
     void shouldEmbedTheCompiledTables() {
         QVERIFY(I18n::table(u"en"_s).isEmpty());
         QVERIFY(I18n::table(u"xx"_s).isEmpty());
+        QVERIFY(desktopTable(u"xx"_s).isEmpty());
         for (const QString& lang : languages) {
             const TsFile ts = readTs(tsPath(lang));
             const I18n::Table table = I18n::table(lang);
+            const I18n::Table desktop = desktopTable(lang);
             QCOMPARE(table.size(), translationKeyCount);
-            for (const Message& m : ts.messages)
-                QCOMPARE(table.value(m.source), m.translation);
+            QCOMPARE(desktop.size(), desktopTexts().size());
+            for (const Message& m : ts.messages) {
+                const bool inDesktop = m.context == QLatin1StringView(desktopTextContext);
+                QCOMPARE((inDesktop ? desktop : table).value(m.source), m.translation);
+            }
         }
     }
 
@@ -174,34 +213,34 @@ private Q_SLOTS:
                                               u"Spazio"_s,  u"Spatie"_s,    u"Espaço"_s,
                                               u"Spasi"_s,   u"スペース"_s,  u"스페이스"_s,
                                               u"空格"_s,    u"空白鍵"_s};
-        // The help lines as given, with Shift+ and Alt+ for the Mac key glyphs.
+        // The help lines as given, with places for the keys, which the interface's key words fill.
         QTest::newRow("help line")
             << helpLineKey
             << QStringList{
-                   u"Intro añade · Shift+Intro otra línea · Alt+Intro para mañana · \"tarea // "
+                   u"%1 añade · %2 otra línea · %3 para mañana · \"tarea // "
                    u"nota\" añade una nota · ! fija, * repite, *w entre semana"_s,
-                   u"Return fügt hinzu · Shift+Return neue Zeile · Alt+Return für morgen · "
+                   u"%1 fügt hinzu · %2 neue Zeile · %3 für morgen · "
                    u"\"Aufgabe // Notiz\" fügt eine Notiz an · ! heftet an, * wiederholt, *w "
                    u"Mo–Fr"_s,
-                   u"Retour ajoute · Shift+Retour nouvelle ligne · Alt+Retour pour demain · « "
+                   u"%1 ajoute · %2 nouvelle ligne · %3 pour demain · « "
                    u"tâche // note » ajoute une note · ! épingle, * répète, *w L–V"_s,
-                   u"Invio aggiunge · Shift+Invio un'altra riga · Alt+Invio per domani · "
+                   u"%1 aggiunge · %2 un'altra riga · %3 per domani · "
                    u"\"attività // nota\" allega una nota · ! fissa, * ripete, *w lun–ven"_s,
-                   u"Return voegt toe · Shift+Return nieuwe regel · Alt+Return voor morgen · "
+                   u"%1 voegt toe · %2 nieuwe regel · %3 voor morgen · "
                    u"\"taak // notitie\" voegt een notitie toe · ! zet vast, * herhaalt, *w "
                    u"herhaalt ma–vr"_s,
-                   u"Return adiciona · Shift+Return outra linha · Alt+Return para amanhã · "
+                   u"%1 adiciona · %2 outra linha · %3 para amanhã · "
                    u"\"tarefa // nota\" anexa uma nota · ! fixa, * repete, *w dias úteis"_s,
-                   u"Return menambah · Shift+Return baris baru · Alt+Return untuk besok · "
+                   u"%1 menambah · %2 baris baru · %3 untuk besok · "
                    u"\"tugas // catatan\" menambah catatan · ! menyematkan, * mengulang, *w hari "
                    u"kerja"_s,
-                   u"Returnで追加 · Shift+Returnで改行 · Alt+Returnで明日へ · 「タスク // "
+                   u"%1で追加 · %2で改行 · %3で明日へ · 「タスク // "
                    u"メモ」でメモを追加 · !でピン留め、*で毎日、*wで平日"_s,
-                   u"Return으로 추가 · Shift+Return 줄바꿈 · Alt+Return 내일로 · \"할 일 // "
+                   u"%1으로 추가 · %2 줄바꿈 · %3 내일로 · \"할 일 // "
                    u"메모\"로 메모 추가 · !은 고정, *는 매일, *w는 평일"_s,
-                   u"Return 添加 · Shift+Return 换行 · Alt+Return 加到明天 · “任务 // "
+                   u"%1 添加 · %2 换行 · %3 加到明天 · “任务 // "
                    u"备注”添加备注 · ! 置顶，* 每天重复，*w 工作日"_s,
-                   u"Return 加入 · Shift+Return 換行 · Alt+Return 加到明天 · 「任務 // "
+                   u"%1 加入 · %2 換行 · %3 加到明天 · 「任務 // "
                    u"備註」加入備註 · ! 置頂，* 每天重複，*w 平日"_s,
                };
     }

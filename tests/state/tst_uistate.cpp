@@ -58,6 +58,18 @@ private Q_SLOTS:
         QCOMPARE(I18n::lang(), u"de"_s);
         QCOMPARE(Palette::tone(), u"plain"_s);
         QCOMPARE(ui.design(), FontDesign::serif);
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Close"), u"Schließen"_s);
+    }
+
+    void shouldSwitchQtsOwnTextsBeforeAnnouncingTheLanguage() {
+        UIState ui(prefs.get());
+        QString heard;
+        connect(&ui, &UIState::languageChanged, this,
+                [&] { heard = QCoreApplication::translate("QPlatformTheme", "Close"); });
+        ui.setLanguage(u"fr"_s);
+        QCOMPARE(heard, u"Fermer"_s);
+        ui.setLanguage(u"en"_s);
+        QCOMPARE(heard, u"Close"_s);
     }
 
     void shouldTreatAValueThatIsNotAStringAsMissing() {

@@ -2,6 +2,74 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en_GB">
 <context>
+    <name>Desktop</name>
+    <message>
+        <location filename="../desktop_texts.cpp" line="15"/>
+        <source>Daily Task List</source>
+        <translation>Aufgabenliste für den Tag</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="16"/>
+        <source>todo;to-do;task;tasks;list;checklist;day;today;planner;</source>
+        <translation>Aufgaben;Aufgabe;To-do;Todo;Liste;Checkliste;Tag;heute;Planer;</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="17"/>
+        <source>Your daily list</source>
+        <translation>Deine Liste für den Tag</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="18"/>
+        <source>Wendle keeps one short list of tasks for the current day in a small floating window that stays above your other windows. Add a task from anywhere with Ctrl+Alt+T, tick it off, and a moment later it is filed away in an archive of past days.</source>
+        <translation>Wendle hält eine kurze Liste mit den Aufgaben des Tages in einem kleinen schwebenden Fenster, das über deinen anderen Fenstern bleibt. Füge mit Strg+Alt+T von überall eine Aufgabe hinzu, hake sie ab, und einen Moment später wandert sie ins Archiv der vergangenen Tage.</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="23"/>
+        <source>Tasks are typed in a compact syntax: a trailing “!” pins a task, “*” repeats it every day, “*w” on weekdays, “//” adds a note, and a date such as “&gt;12/9” sends it to a later day. At midnight the day rolls over: what is left is filed, pinned and repeating tasks stay, and tomorrow’s tasks arrive, with a notification on the morning a scheduled task is due.</source>
+        <translation>Aufgaben werden in einer knappen Schreibweise eingegeben: ein „!“ am Ende heftet eine Aufgabe an, „*“ wiederholt sie jeden Tag, „*w“ an Werktagen, „//“ fügt eine Notiz an, und ein Datum wie „&gt;12/9“ schickt sie an einen späteren Tag. Um Mitternacht beginnt ein neuer Tag: Was übrig ist, wird abgelegt, angeheftete und wiederkehrende Aufgaben bleiben, und die Aufgaben für morgen kommen hinzu, mit einer Benachrichtigung am Morgen, an dem eine geplante Aufgabe fällig ist.</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="30"/>
+        <source>A tray icon with the number of open tasks</source>
+        <translation>Ein Symbol im Infobereich mit der Zahl der offenen Aufgaben</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="31"/>
+        <source>Pins, highlights, notes, reordering and undo for every change</source>
+        <translation>Anheften, Hervorheben, Notizen, Umsortieren und Rückgängig für jede Änderung</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="32"/>
+        <source>A searchable archive, and the scheduled days ahead</source>
+        <translation>Ein durchsuchbares Archiv und die geplanten Tage, die noch kommen</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="33"/>
+        <source>Copy the day as plain text, paste or drop text as tasks</source>
+        <translation>Den Tag als reinen Text kopieren, Text als Aufgaben einfügen oder hineinziehen</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="34"/>
+        <source>Light and dark appearance, warm or white paper, three text sizes</source>
+        <translation>Helles und dunkles Erscheinungsbild, warmes oder weißes Papier, drei Schriftgrößen</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="36"/>
+        <source>Twelve interface languages</source>
+        <translation>Zwölf Sprachen für die Oberfläche</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="37"/>
+        <source>Everything stays on your computer, in one JSON file with a backup for each day.</source>
+        <translation>Alles bleibt auf deinem Computer, in einer JSON-Datei mit einer Sicherung für jeden Tag.</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="40"/>
+        <source>The day’s list in its floating window</source>
+        <translation>Die Liste des Tages in ihrem schwebenden Fenster</translation>
+    </message>
+</context>
+<context>
     <name>Wendle</name>
     <message>
         <location filename="../keys.cpp" line="10"/>
@@ -660,8 +728,8 @@
         <translation>%1 bleibt die Taste für schnelles Hinzufügen.</translation>
     </message>
     <message>
-        <source>Use Ctrl, Alt or Super with the key.</source>
-        <translation>Verwende Ctrl, Alt oder Super mit der Taste.</translation>
+        <source>Use %1, %2 or %3 with the key.</source>
+        <translation>Verwende %1, %2 oder %3 mit der Taste.</translation>
     </message>
     <message>
         <source>No key reached Wendle: another application may hold it.</source>
@@ -733,8 +801,8 @@
     </message>
     <message>
         <location filename="../keys.cpp" line="106"/>
-        <source>Return adds · Shift+Return for another line · Alt+Return for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
-        <translation>Return fügt hinzu · Shift+Return neue Zeile · Alt+Return für morgen · &quot;Aufgabe // Notiz&quot; fügt eine Notiz an · ! heftet an, * wiederholt, *w Mo–Fr</translation>
+        <source>%1 adds · %2 for another line · %3 for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
+        <translation>%1 fügt hinzu · %2 neue Zeile · %3 für morgen · &quot;Aufgabe // Notiz&quot; fügt eine Notiz an · ! heftet an, * wiederholt, *w Mo–Fr</translation>
     </message>
 </context>
 </TS>

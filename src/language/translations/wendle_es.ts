@@ -2,6 +2,74 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en_GB">
 <context>
+    <name>Desktop</name>
+    <message>
+        <location filename="../desktop_texts.cpp" line="15"/>
+        <source>Daily Task List</source>
+        <translation>Lista de tareas del día</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="16"/>
+        <source>todo;to-do;task;tasks;list;checklist;day;today;planner;</source>
+        <translation>tareas;tarea;pendientes;lista;lista de comprobación;día;hoy;planificador;</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="17"/>
+        <source>Your daily list</source>
+        <translation>Tu lista del día</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="18"/>
+        <source>Wendle keeps one short list of tasks for the current day in a small floating window that stays above your other windows. Add a task from anywhere with Ctrl+Alt+T, tick it off, and a moment later it is filed away in an archive of past days.</source>
+        <translation>Wendle guarda una lista corta de tareas para el día de hoy en una pequeña ventana flotante que se mantiene por encima de las demás. Añade una tarea desde cualquier lugar con Ctrl+Alt+T, márcala como hecha y, un momento después, se archiva entre los días pasados.</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="23"/>
+        <source>Tasks are typed in a compact syntax: a trailing “!” pins a task, “*” repeats it every day, “*w” on weekdays, “//” adds a note, and a date such as “&gt;12/9” sends it to a later day. At midnight the day rolls over: what is left is filed, pinned and repeating tasks stay, and tomorrow’s tasks arrive, with a notification on the morning a scheduled task is due.</source>
+        <translation>Las tareas se escriben con una sintaxis compacta: un «!» al final fija la tarea, «*» la repite cada día, «*w» entre semana, «//» añade una nota y una fecha como «&gt;12/9» la envía a un día posterior. A medianoche cambia el día: lo que queda se archiva, las tareas fijadas y las que se repiten se quedan, y llegan las tareas de mañana, con una notificación la mañana en que vence una tarea programada.</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="30"/>
+        <source>A tray icon with the number of open tasks</source>
+        <translation>Un icono en la bandeja con el número de tareas pendientes</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="31"/>
+        <source>Pins, highlights, notes, reordering and undo for every change</source>
+        <translation>Fijar, resaltar, notas, reordenar y deshacer cualquier cambio</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="32"/>
+        <source>A searchable archive, and the scheduled days ahead</source>
+        <translation>Un archivo con búsqueda y los próximos días programados</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="33"/>
+        <source>Copy the day as plain text, paste or drop text as tasks</source>
+        <translation>Copiar el día como texto sin formato, pegar o soltar texto como tareas</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="34"/>
+        <source>Light and dark appearance, warm or white paper, three text sizes</source>
+        <translation>Aspecto claro y oscuro, papel cálido o blanco, tres tamaños de texto</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="36"/>
+        <source>Twelve interface languages</source>
+        <translation>Doce idiomas de interfaz</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="37"/>
+        <source>Everything stays on your computer, in one JSON file with a backup for each day.</source>
+        <translation>Todo se queda en tu ordenador, en un único archivo JSON con una copia de seguridad por cada día.</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="40"/>
+        <source>The day’s list in its floating window</source>
+        <translation>La lista del día en su ventana flotante</translation>
+    </message>
+</context>
+<context>
     <name>Wendle</name>
     <message>
         <location filename="../keys.cpp" line="10"/>
@@ -585,7 +653,7 @@
     </message>
     <message>
         <source>Could not check for updates.</source>
-        <translation>No se pudo buscar actualizaciones.</translation>
+        <translation>No se pudo comprobar si hay actualizaciones.</translation>
     </message>
     <message>
         <source>Updates come from the system&apos;s package manager.</source>
@@ -660,8 +728,8 @@
         <translation>%1 sigue siendo la tecla de añadir rápido.</translation>
     </message>
     <message>
-        <source>Use Ctrl, Alt or Super with the key.</source>
-        <translation>Usa Ctrl, Alt o Super con la tecla.</translation>
+        <source>Use %1, %2 or %3 with the key.</source>
+        <translation>Usa %1, %2 o %3 con la tecla.</translation>
     </message>
     <message>
         <source>No key reached Wendle: another application may hold it.</source>
@@ -733,8 +801,8 @@
     </message>
     <message>
         <location filename="../keys.cpp" line="106"/>
-        <source>Return adds · Shift+Return for another line · Alt+Return for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
-        <translation>Intro añade · Shift+Intro otra línea · Alt+Intro para mañana · &quot;tarea // nota&quot; añade una nota · ! fija, * repite, *w entre semana</translation>
+        <source>%1 adds · %2 for another line · %3 for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
+        <translation>%1 añade · %2 otra línea · %3 para mañana · &quot;tarea // nota&quot; añade una nota · ! fija, * repite, *w entre semana</translation>
     </message>
 </context>
 </TS>

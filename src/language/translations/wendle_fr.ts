@@ -2,6 +2,74 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en_GB">
 <context>
+    <name>Desktop</name>
+    <message>
+        <location filename="../desktop_texts.cpp" line="15"/>
+        <source>Daily Task List</source>
+        <translation>Liste de tâches du jour</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="16"/>
+        <source>todo;to-do;task;tasks;list;checklist;day;today;planner;</source>
+        <translation>tâches;tâche;à faire;liste;liste de contrôle;jour;aujourd’hui;agenda;</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="17"/>
+        <source>Your daily list</source>
+        <translation>Votre liste du jour</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="18"/>
+        <source>Wendle keeps one short list of tasks for the current day in a small floating window that stays above your other windows. Add a task from anywhere with Ctrl+Alt+T, tick it off, and a moment later it is filed away in an archive of past days.</source>
+        <translation>Wendle tient une courte liste des tâches du jour dans une petite fenêtre flottante qui reste au-dessus de vos autres fenêtres. Ajoutez une tâche depuis n’importe où avec Ctrl+Alt+T, cochez-la, et un instant plus tard elle rejoint les archives des jours passés.</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="23"/>
+        <source>Tasks are typed in a compact syntax: a trailing “!” pins a task, “*” repeats it every day, “*w” on weekdays, “//” adds a note, and a date such as “&gt;12/9” sends it to a later day. At midnight the day rolls over: what is left is filed, pinned and repeating tasks stay, and tomorrow’s tasks arrive, with a notification on the morning a scheduled task is due.</source>
+        <translation>Les tâches se saisissent avec une syntaxe compacte : un « ! » final épingle une tâche, « * » la répète chaque jour, « *w » en semaine, « // » ajoute une note, et une date comme « &gt;12/9 » l’envoie à un jour ultérieur. À minuit, la journée se clôt : ce qui reste est archivé, les tâches épinglées et répétées restent, et les tâches de demain arrivent, avec une notification le matin où une tâche planifiée est prévue.</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="30"/>
+        <source>A tray icon with the number of open tasks</source>
+        <translation>Une icône dans la zone de notification avec le nombre de tâches ouvertes</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="31"/>
+        <source>Pins, highlights, notes, reordering and undo for every change</source>
+        <translation>Épingles, surlignage, notes, réorganisation et annulation de chaque modification</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="32"/>
+        <source>A searchable archive, and the scheduled days ahead</source>
+        <translation>Des archives consultables, et les jours planifiés à venir</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="33"/>
+        <source>Copy the day as plain text, paste or drop text as tasks</source>
+        <translation>Copier la journée en texte brut, coller ou déposer du texte comme tâches</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="34"/>
+        <source>Light and dark appearance, warm or white paper, three text sizes</source>
+        <translation>Apparence claire ou sombre, papier chaud ou blanc, trois tailles de texte</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="36"/>
+        <source>Twelve interface languages</source>
+        <translation>Douze langues d’interface</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="37"/>
+        <source>Everything stays on your computer, in one JSON file with a backup for each day.</source>
+        <translation>Tout reste sur votre ordinateur, dans un seul fichier JSON avec une sauvegarde pour chaque jour.</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="40"/>
+        <source>The day’s list in its floating window</source>
+        <translation>La liste du jour dans sa fenêtre flottante</translation>
+    </message>
+</context>
+<context>
     <name>Wendle</name>
     <message>
         <location filename="../keys.cpp" line="10"/>
@@ -71,7 +139,7 @@
     <message>
         <location filename="../keys.cpp" line="23"/>
         <source>Move to today</source>
-        <translation>Déplacer à aujourd&apos;hui</translation>
+        <translation>Déplacer à aujourd’hui</translation>
     </message>
     <message>
         <location filename="../keys.cpp" line="24"/>
@@ -101,7 +169,7 @@
     <message>
         <location filename="../keys.cpp" line="29"/>
         <source>Bring back to today</source>
-        <translation>Ramener à aujourd&apos;hui</translation>
+        <translation>Ramener à aujourd’hui</translation>
     </message>
     <message>
         <location filename="../keys.cpp" line="30"/>
@@ -136,7 +204,7 @@
     <message>
         <location filename="../keys.cpp" line="36"/>
         <source>Back to today</source>
-        <translation>Retour à aujourd&apos;hui</translation>
+        <translation>Retour à aujourd’hui</translation>
     </message>
     <message>
         <location filename="../keys.cpp" line="37"/>
@@ -361,7 +429,7 @@
     <message>
         <location filename="../keys.cpp" line="81"/>
         <source>On your list today.</source>
-        <translation>Sur votre liste aujourd&apos;hui.</translation>
+        <translation>Sur votre liste aujourd’hui.</translation>
     </message>
     <message>
         <location filename="../keys.cpp" line="82"/>
@@ -411,7 +479,7 @@
     <message>
         <location filename="../keys.cpp" line="91"/>
         <source>Today</source>
-        <translation>Aujourd&apos;hui</translation>
+        <translation>Aujourd’hui</translation>
     </message>
     <message>
         <location filename="../keys.cpp" line="92"/>
@@ -452,20 +520,20 @@
     </message>
     <message>
         <source>option %1 needs a value</source>
-        <translation>l&apos;option %1 attend une valeur</translation>
+        <translation>l’option %1 attend une valeur</translation>
     </message>
     <message>
         <source>no display found. Wendle needs a graphical session.</source>
-        <translation>aucun affichage trouvé. Wendle a besoin d&apos;une session graphique.</translation>
+        <translation>aucun affichage trouvé. Wendle a besoin d’une session graphique.</translation>
     </message>
     <message>
         <source>cannot open the display %1</source>
-        <translation>impossible d&apos;ouvrir l&apos;affichage %1</translation>
+        <translation>impossible d’ouvrir l’affichage %1</translation>
     </message>
     <message>
         <location filename="../keys.cpp" line="93"/>
         <source>Tick this task to see it filed away</source>
-        <translation>Cochez cette tâche pour la voir s&apos;archiver</translation>
+        <translation>Cochez cette tâche pour la voir s’archiver</translation>
     </message>
     <message>
         <location filename="../keys.cpp" line="94"/>
@@ -533,7 +601,7 @@
     </message>
     <message>
         <source>No feedback address is set in this build.</source>
-        <translation>Aucune adresse de retour n’est définie dans cette version.</translation>
+        <translation>Aucune adresse pour les avis n’est définie dans cette version.</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -617,19 +685,19 @@
     </message>
     <message>
         <source>The desktop did not allow %1 as the quick-add key.</source>
-        <translation>Le bureau n&apos;a pas autorisé %1 comme touche d&apos;ajout rapide.</translation>
+        <translation>Le bureau n’a pas autorisé %1 comme touche d’ajout rapide.</translation>
     </message>
     <message>
         <source>The desktop has not answered the request for %1.</source>
-        <translation>Le bureau n&apos;a pas répondu à la demande pour %1.</translation>
+        <translation>Le bureau n’a pas répondu à la demande pour %1.</translation>
     </message>
     <message>
         <source>This desktop offers no global keys: %1 does nothing here.</source>
-        <translation>Ce bureau n&apos;offre pas de touches globales : %1 n&apos;a aucun effet ici.</translation>
+        <translation>Ce bureau n’offre pas de touches globales : %1 n’a aucun effet ici.</translation>
     </message>
     <message>
         <source>%1 works only inside X11 applications: this desktop offers no global shortcuts.</source>
-        <translation>%1 ne fonctionne que dans les applications X11 : ce bureau n&apos;offre pas de raccourcis globaux.</translation>
+        <translation>%1 ne fonctionne que dans les applications X11 : ce bureau n’offre pas de raccourcis globaux.</translation>
     </message>
     <message>
         <source>Choose…</source>
@@ -637,11 +705,11 @@
     </message>
     <message>
         <source>Quick-Add Key…</source>
-        <translation>Touche d&apos;ajout rapide…</translation>
+        <translation>Touche d’ajout rapide…</translation>
     </message>
     <message>
         <source>Quick-Add Key</source>
-        <translation>Touche d&apos;ajout rapide</translation>
+        <translation>Touche d’ajout rapide</translation>
     </message>
     <message>
         <source>Press the keys that bring Wendle forward from anywhere.</source>
@@ -657,19 +725,19 @@
     </message>
     <message>
         <source>%1 stays the quick-add key.</source>
-        <translation>%1 reste la touche d&apos;ajout rapide.</translation>
+        <translation>%1 reste la touche d’ajout rapide.</translation>
     </message>
     <message>
-        <source>Use Ctrl, Alt or Super with the key.</source>
-        <translation>Utilisez Ctrl, Alt ou Super avec la touche.</translation>
+        <source>Use %1, %2 or %3 with the key.</source>
+        <translation>Utilisez %1, %2 ou %3 avec la touche.</translation>
     </message>
     <message>
         <source>No key reached Wendle: another application may hold it.</source>
-        <translation>Aucune touche n&apos;est parvenue à Wendle : une autre application la détient peut-être.</translation>
+        <translation>Aucune touche n’est parvenue à Wendle : une autre application la détient peut-être.</translation>
     </message>
     <message>
         <source>No quick-add key: the tray and a new launch bring Wendle forward.</source>
-        <translation>Aucune touche d&apos;ajout rapide : l&apos;icône de la zone de notification et un nouveau lancement font passer Wendle au premier plan.</translation>
+        <translation>Aucune touche d’ajout rapide : l’icône de la zone de notification et un nouveau lancement font passer Wendle au premier plan.</translation>
     </message>
     <message>
         <source>Reset to %1</source>
@@ -701,7 +769,7 @@
     </message>
     <message>
         <source>permission was denied</source>
-        <translation>l&apos;autorisation a été refusée</translation>
+        <translation>l’autorisation a été refusée</translation>
     </message>
     <message>
         <source>the system reported an error</source>
@@ -709,11 +777,11 @@
     </message>
     <message>
         <source>Wendle could not save your tasks</source>
-        <translation>Wendle n&apos;a pas pu enregistrer vos tâches</translation>
+        <translation>Wendle n’a pas pu enregistrer vos tâches</translation>
     </message>
     <message>
         <source>Start at Login could not be turned on: %1.</source>
-        <translation>Impossible d&apos;activer « Ouvrir à la connexion » : %1.</translation>
+        <translation>Impossible d’activer « Ouvrir à la connexion » : %1.</translation>
     </message>
     <message>
         <source>Start at Login could not be turned off: %1.</source>
@@ -733,8 +801,8 @@
     </message>
     <message>
         <location filename="../keys.cpp" line="106"/>
-        <source>Return adds · Shift+Return for another line · Alt+Return for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
-        <translation>Retour ajoute · Shift+Retour nouvelle ligne · Alt+Retour pour demain · « tâche // note » ajoute une note · ! épingle, * répète, *w L–V</translation>
+        <source>%1 adds · %2 for another line · %3 for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
+        <translation>%1 ajoute · %2 nouvelle ligne · %3 pour demain · « tâche // note » ajoute une note · ! épingle, * répète, *w L–V</translation>
     </message>
 </context>
 </TS>

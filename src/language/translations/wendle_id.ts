@@ -2,6 +2,74 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="id_ID" sourcelanguage="en_GB">
 <context>
+    <name>Desktop</name>
+    <message>
+        <location filename="../desktop_texts.cpp" line="15"/>
+        <source>Daily Task List</source>
+        <translation>Daftar Tugas Harian</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="16"/>
+        <source>todo;to-do;task;tasks;list;checklist;day;today;planner;</source>
+        <translation>tugas;daftar tugas;to-do;daftar;hari;hari ini;perencana;</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="17"/>
+        <source>Your daily list</source>
+        <translation>Daftar harianmu</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="18"/>
+        <source>Wendle keeps one short list of tasks for the current day in a small floating window that stays above your other windows. Add a task from anywhere with Ctrl+Alt+T, tick it off, and a moment later it is filed away in an archive of past days.</source>
+        <translation>Wendle menyimpan satu daftar pendek berisi tugas hari ini di jendela mengambang kecil yang tetap berada di atas jendela lain. Tambahkan tugas dari mana saja dengan Ctrl+Alt+T, centang, dan sesaat kemudian tugas itu tersimpan di arsip hari-hari yang lalu.</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="23"/>
+        <source>Tasks are typed in a compact syntax: a trailing “!” pins a task, “*” repeats it every day, “*w” on weekdays, “//” adds a note, and a date such as “&gt;12/9” sends it to a later day. At midnight the day rolls over: what is left is filed, pinned and repeating tasks stay, and tomorrow’s tasks arrive, with a notification on the morning a scheduled task is due.</source>
+        <translation>Tugas diketik dengan sintaks ringkas: “!” di akhir menyematkan tugas, “*” mengulangnya setiap hari, “*w” pada hari kerja, “//” menambah catatan, dan tanggal seperti “&gt;12/9” mengirimnya ke hari lain. Tengah malam hari berganti: yang tersisa diarsipkan, tugas tersemat dan berulang tetap ada, dan tugas untuk besok datang, dengan notifikasi pada pagi hari saat tugas terjadwal jatuh tempo.</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="30"/>
+        <source>A tray icon with the number of open tasks</source>
+        <translation>Ikon baki dengan jumlah tugas yang belum selesai</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="31"/>
+        <source>Pins, highlights, notes, reordering and undo for every change</source>
+        <translation>Sematkan, sorot, catatan, urutkan ulang, dan urungkan setiap perubahan</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="32"/>
+        <source>A searchable archive, and the scheduled days ahead</source>
+        <translation>Arsip yang bisa dicari, dan hari-hari terjadwal yang akan datang</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="33"/>
+        <source>Copy the day as plain text, paste or drop text as tasks</source>
+        <translation>Salin hari sebagai teks biasa, tempel atau jatuhkan teks sebagai tugas</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="34"/>
+        <source>Light and dark appearance, warm or white paper, three text sizes</source>
+        <translation>Tampilan terang dan gelap, kertas hangat atau putih, tiga ukuran teks</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="36"/>
+        <source>Twelve interface languages</source>
+        <translation>Dua belas bahasa antarmuka</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="37"/>
+        <source>Everything stays on your computer, in one JSON file with a backup for each day.</source>
+        <translation>Semua tetap di komputermu, dalam satu berkas JSON dengan cadangan untuk setiap hari.</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="40"/>
+        <source>The day’s list in its floating window</source>
+        <translation>Daftar hari ini di jendelanya yang mengambang</translation>
+    </message>
+</context>
+<context>
     <name>Wendle</name>
     <message>
         <location filename="../keys.cpp" line="10"/>
@@ -660,8 +728,8 @@
         <translation>%1 tetap menjadi tombol tambah cepat.</translation>
     </message>
     <message>
-        <source>Use Ctrl, Alt or Super with the key.</source>
-        <translation>Gunakan Ctrl, Alt, atau Super bersama tombolnya.</translation>
+        <source>Use %1, %2 or %3 with the key.</source>
+        <translation>Gunakan %1, %2, atau %3 bersama tombolnya.</translation>
     </message>
     <message>
         <source>No key reached Wendle: another application may hold it.</source>
@@ -733,8 +801,8 @@
     </message>
     <message>
         <location filename="../keys.cpp" line="106"/>
-        <source>Return adds · Shift+Return for another line · Alt+Return for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
-        <translation>Return menambah · Shift+Return baris baru · Alt+Return untuk besok · &quot;tugas // catatan&quot; menambah catatan · ! menyematkan, * mengulang, *w hari kerja</translation>
+        <source>%1 adds · %2 for another line · %3 for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
+        <translation>%1 menambah · %2 baris baru · %3 untuk besok · &quot;tugas // catatan&quot; menambah catatan · ! menyematkan, * mengulang, *w hari kerja</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,74 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="en_GB">
 <context>
+    <name>Desktop</name>
+    <message>
+        <location filename="../desktop_texts.cpp" line="15"/>
+        <source>Daily Task List</source>
+        <translation>Lista delle attività del giorno</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="16"/>
+        <source>todo;to-do;task;tasks;list;checklist;day;today;planner;</source>
+        <translation>attività;cose da fare;promemoria;lista;elenco;giorno;oggi;agenda;</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="17"/>
+        <source>Your daily list</source>
+        <translation>La tua lista del giorno</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="18"/>
+        <source>Wendle keeps one short list of tasks for the current day in a small floating window that stays above your other windows. Add a task from anywhere with Ctrl+Alt+T, tick it off, and a moment later it is filed away in an archive of past days.</source>
+        <translation>Wendle tiene una breve lista delle attività del giorno in una piccola finestra mobile che resta sopra le altre finestre. Aggiungi un&apos;attività da qualsiasi punto con Ctrl+Alt+T, spuntala e un attimo dopo finisce nell&apos;archivio dei giorni passati.</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="23"/>
+        <source>Tasks are typed in a compact syntax: a trailing “!” pins a task, “*” repeats it every day, “*w” on weekdays, “//” adds a note, and a date such as “&gt;12/9” sends it to a later day. At midnight the day rolls over: what is left is filed, pinned and repeating tasks stay, and tomorrow’s tasks arrive, with a notification on the morning a scheduled task is due.</source>
+        <translation>Le attività si scrivono con una sintassi compatta: un «!» finale fissa un&apos;attività, «*» la ripete ogni giorno, «*w» nei giorni feriali, «//» aggiunge una nota e una data come «&gt;12/9» la sposta a un giorno successivo. A mezzanotte il giorno passa: ciò che resta viene archiviato, le attività fissate e ripetute restano e arrivano quelle di domani, con una notifica la mattina in cui scade un&apos;attività programmata.</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="30"/>
+        <source>A tray icon with the number of open tasks</source>
+        <translation>Un&apos;icona nell&apos;area di notifica con il numero di attività aperte</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="31"/>
+        <source>Pins, highlights, notes, reordering and undo for every change</source>
+        <translation>Fissare, evidenziare, note, riordinare e annullare ogni modifica</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="32"/>
+        <source>A searchable archive, and the scheduled days ahead</source>
+        <translation>Un archivio in cui cercare e i giorni programmati in arrivo</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="33"/>
+        <source>Copy the day as plain text, paste or drop text as tasks</source>
+        <translation>Copiare la giornata come testo semplice, incollare o trascinare testo come attività</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="34"/>
+        <source>Light and dark appearance, warm or white paper, three text sizes</source>
+        <translation>Aspetto chiaro e scuro, carta calda o bianca, tre dimensioni del testo</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="36"/>
+        <source>Twelve interface languages</source>
+        <translation>Dodici lingue dell&apos;interfaccia</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="37"/>
+        <source>Everything stays on your computer, in one JSON file with a backup for each day.</source>
+        <translation>Tutto resta sul tuo computer, in un unico file JSON con un backup per ogni giorno.</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="40"/>
+        <source>The day’s list in its floating window</source>
+        <translation>La lista del giorno nella sua finestra mobile</translation>
+    </message>
+</context>
+<context>
     <name>Wendle</name>
     <message>
         <location filename="../keys.cpp" line="10"/>
@@ -416,7 +484,7 @@
     <message>
         <location filename="../keys.cpp" line="92"/>
         <source>Start at Login</source>
-        <translation>Apri al login</translation>
+        <translation>Apri all&apos;accesso</translation>
     </message>
     <message>
         <source>%1 to do</source>
@@ -553,7 +621,7 @@
     </message>
     <message>
         <source>%1 was open to other users; Wendle made it private (mode 0700).</source>
-        <translation>%1 era aperta ad altri utenti; Wendle l’ha resa privata (modo 0700).</translation>
+        <translation>%1 era aperta ad altri utenti; Wendle l&apos;ha resa privata (modo 0700).</translation>
     </message>
     <message>
         <source>%1 belongs to another user; Wendle leaves its permissions as they are.</source>
@@ -660,8 +728,8 @@
         <translation>%1 resta il tasto di aggiunta rapida.</translation>
     </message>
     <message>
-        <source>Use Ctrl, Alt or Super with the key.</source>
-        <translation>Usa Ctrl, Alt o Super con il tasto.</translation>
+        <source>Use %1, %2 or %3 with the key.</source>
+        <translation>Usa %1, %2 o %3 con il tasto.</translation>
     </message>
     <message>
         <source>No key reached Wendle: another application may hold it.</source>
@@ -733,8 +801,8 @@
     </message>
     <message>
         <location filename="../keys.cpp" line="106"/>
-        <source>Return adds · Shift+Return for another line · Alt+Return for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
-        <translation>Invio aggiunge · Shift+Invio un&apos;altra riga · Alt+Invio per domani · &quot;attività // nota&quot; allega una nota · ! fissa, * ripete, *w lun–ven</translation>
+        <source>%1 adds · %2 for another line · %3 for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
+        <translation>%1 aggiunge · %2 un&apos;altra riga · %3 per domani · &quot;attività // nota&quot; allega una nota · ! fissa, * ripete, *w lun–ven</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,74 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en_GB">
 <context>
+    <name>Desktop</name>
+    <message>
+        <location filename="../desktop_texts.cpp" line="15"/>
+        <source>Daily Task List</source>
+        <translation>今日のタスクリスト</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="16"/>
+        <source>todo;to-do;task;tasks;list;checklist;day;today;planner;</source>
+        <translation>ToDo;タスク;やること;リスト;チェックリスト;今日;予定;</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="17"/>
+        <source>Your daily list</source>
+        <translation>毎日のリスト</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="18"/>
+        <source>Wendle keeps one short list of tasks for the current day in a small floating window that stays above your other windows. Add a task from anywhere with Ctrl+Alt+T, tick it off, and a moment later it is filed away in an archive of past days.</source>
+        <translation>Wendleは、その日のタスクの短いリストを、ほかのウインドウの上に浮かぶ小さなウインドウに表示します。Ctrl+Alt+Tでどこからでもタスクを追加し、完了にすると、少し後に過去の日のアーカイブへ移されます。</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="23"/>
+        <source>Tasks are typed in a compact syntax: a trailing “!” pins a task, “*” repeats it every day, “*w” on weekdays, “//” adds a note, and a date such as “&gt;12/9” sends it to a later day. At midnight the day rolls over: what is left is filed, pinned and repeating tasks stay, and tomorrow’s tasks arrive, with a notification on the morning a scheduled task is due.</source>
+        <translation>タスクは簡潔な書き方で入力します。末尾の「!」でピン留め、「*」で毎日繰り返し、「*w」で平日に繰り返し、「//」でメモを追加し、「&gt;12/9」のような日付で後の日に送ります。深夜0時に日が替わると、残ったタスクはアーカイブされ、ピン留めと繰り返しのタスクは残り、明日のタスクが届きます。予定したタスクの日の朝には通知が届きます。</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="30"/>
+        <source>A tray icon with the number of open tasks</source>
+        <translation>未完了のタスク数を表示するトレイアイコン</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="31"/>
+        <source>Pins, highlights, notes, reordering and undo for every change</source>
+        <translation>ピン留め、ハイライト、メモ、並べ替え、すべての変更の取り消し</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="32"/>
+        <source>A searchable archive, and the scheduled days ahead</source>
+        <translation>検索できるアーカイブと、これからの予定の日</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="33"/>
+        <source>Copy the day as plain text, paste or drop text as tasks</source>
+        <translation>その日をプレーンテキストでコピー、テキストを貼り付けやドロップでタスクに</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="34"/>
+        <source>Light and dark appearance, warm or white paper, three text sizes</source>
+        <translation>ライトとダークの外観、暖色または白の紙、3つの文字サイズ</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="36"/>
+        <source>Twelve interface languages</source>
+        <translation>12の表示言語</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="37"/>
+        <source>Everything stays on your computer, in one JSON file with a backup for each day.</source>
+        <translation>すべてはあなたのコンピューターの中の1つのJSONファイルに保存され、毎日のバックアップも作られます。</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="40"/>
+        <source>The day’s list in its floating window</source>
+        <translation>浮かぶウインドウに表示されたその日のリスト</translation>
+    </message>
+</context>
+<context>
     <name>Wendle</name>
     <message>
         <location filename="../keys.cpp" line="10"/>
@@ -166,7 +234,7 @@
     <message>
         <location filename="../keys.cpp" line="42"/>
         <source>Paste Clipboard as Tasks</source>
-        <translation>クリップボードをタスクとしてペースト</translation>
+        <translation>クリップボードをタスクとして貼り付け</translation>
     </message>
     <message>
         <location filename="../keys.cpp" line="43"/>
@@ -176,7 +244,7 @@
     <message>
         <location filename="../keys.cpp" line="44"/>
         <source>Undo</source>
-        <translation>取り消す</translation>
+        <translation>元に戻す</translation>
     </message>
     <message>
         <location filename="../keys.cpp" line="45"/>
@@ -186,7 +254,7 @@
     <message>
         <location filename="../keys.cpp" line="46"/>
         <source>Cut</source>
-        <translation>カット</translation>
+        <translation>切り取り</translation>
     </message>
     <message>
         <location filename="../keys.cpp" line="47"/>
@@ -196,7 +264,7 @@
     <message>
         <location filename="../keys.cpp" line="48"/>
         <source>Paste</source>
-        <translation>ペースト</translation>
+        <translation>貼り付け</translation>
     </message>
     <message>
         <location filename="../keys.cpp" line="49"/>
@@ -432,7 +500,7 @@
     </message>
     <message>
         <source>bring Wendle forward with the entry field focused, starting it if needed</source>
-        <translation>入力欄を選んだ状態で Wendle を前面に出す（必要なら起動する）</translation>
+        <translation>入力欄を選んだ状態でWendleを前面に出す（必要なら起動する）</translation>
     </message>
     <message>
         <source>show this help and exit</source>
@@ -452,15 +520,15 @@
     </message>
     <message>
         <source>option %1 needs a value</source>
-        <translation>オプション %1 には値が必要です</translation>
+        <translation>オプション%1には値が必要です</translation>
     </message>
     <message>
         <source>no display found. Wendle needs a graphical session.</source>
-        <translation>ディスプレイが見つかりません。Wendle にはグラフィカルセッションが必要です。</translation>
+        <translation>ディスプレイが見つかりません。Wendleにはグラフィカルセッションが必要です。</translation>
     </message>
     <message>
         <source>cannot open the display %1</source>
-        <translation>ディスプレイ %1 を開けません</translation>
+        <translation>ディスプレイ%1を開けません</translation>
     </message>
     <message>
         <location filename="../keys.cpp" line="93"/>
@@ -537,15 +605,15 @@
     </message>
     <message>
         <source>Version %1</source>
-        <translation>バージョン %1</translation>
+        <translation>バージョン%1</translation>
     </message>
     <message>
         <source>Released under the MIT License.</source>
-        <translation>MIT ライセンスで公開されています。</translation>
+        <translation>MITライセンスで公開されています。</translation>
     </message>
     <message>
         <source>Wendle %1 is available.</source>
-        <translation>Wendle %1 が利用できます。</translation>
+        <translation>Wendle %1が利用できます。</translation>
     </message>
     <message>
         <source>Open Release Page</source>
@@ -581,7 +649,7 @@
     </message>
     <message>
         <source>Wendle is up to date.</source>
-        <translation>Wendle は最新です。</translation>
+        <translation>Wendleは最新です。</translation>
     </message>
     <message>
         <source>Could not check for updates.</source>
@@ -593,7 +661,7 @@
     </message>
     <message>
         <source>The release feed must use https.</source>
-        <translation>リリースフィードは https を使う必要があります。</translation>
+        <translation>リリースフィードはhttpsを使う必要があります。</translation>
     </message>
     <message>
         <source>The update server could not be reached.</source>
@@ -660,8 +728,8 @@
         <translation>クイック追加キーは %1 のままです。</translation>
     </message>
     <message>
-        <source>Use Ctrl, Alt or Super with the key.</source>
-        <translation>Ctrl、Alt、Super のいずれかと組み合わせてください。</translation>
+        <source>Use %1, %2 or %3 with the key.</source>
+        <translation>%1、%2、%3のいずれかと組み合わせてください。</translation>
     </message>
     <message>
         <source>No key reached Wendle: another application may hold it.</source>
@@ -733,8 +801,8 @@
     </message>
     <message>
         <location filename="../keys.cpp" line="106"/>
-        <source>Return adds · Shift+Return for another line · Alt+Return for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
-        <translation>Returnで追加 · Shift+Returnで改行 · Alt+Returnで明日へ · 「タスク // メモ」でメモを追加 · !でピン留め、*で毎日、*wで平日</translation>
+        <source>%1 adds · %2 for another line · %3 for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
+        <translation>%1で追加 · %2で改行 · %3で明日へ · 「タスク // メモ」でメモを追加 · !でピン留め、*で毎日、*wで平日</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,74 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR" sourcelanguage="en_GB">
 <context>
+    <name>Desktop</name>
+    <message>
+        <location filename="../desktop_texts.cpp" line="15"/>
+        <source>Daily Task List</source>
+        <translation>오늘의 할 일 목록</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="16"/>
+        <source>todo;to-do;task;tasks;list;checklist;day;today;planner;</source>
+        <translation>할 일;할일;작업;목록;체크리스트;오늘;하루;계획;</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="17"/>
+        <source>Your daily list</source>
+        <translation>나의 하루 목록</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="18"/>
+        <source>Wendle keeps one short list of tasks for the current day in a small floating window that stays above your other windows. Add a task from anywhere with Ctrl+Alt+T, tick it off, and a moment later it is filed away in an archive of past days.</source>
+        <translation>Wendle은 오늘 할 일의 짧은 목록을 다른 창 위에 떠 있는 작은 창에 보여 줍니다. 어디서든 Ctrl+Alt+T로 할 일을 추가하고 완료로 표시하면, 잠시 후 지난 날의 보관함으로 정리됩니다.</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="23"/>
+        <source>Tasks are typed in a compact syntax: a trailing “!” pins a task, “*” repeats it every day, “*w” on weekdays, “//” adds a note, and a date such as “&gt;12/9” sends it to a later day. At midnight the day rolls over: what is left is filed, pinned and repeating tasks stay, and tomorrow’s tasks arrive, with a notification on the morning a scheduled task is due.</source>
+        <translation>할 일은 간결한 문법으로 입력합니다. 끝에 붙인 “!”는 고정, “*”는 매일 반복, “*w”는 평일 반복, “//”는 메모 추가이며, “&gt;12/9” 같은 날짜는 할 일을 나중의 날로 보냅니다. 자정이 되면 하루가 넘어갑니다. 남은 일은 보관되고, 고정하거나 반복하는 할 일은 남으며, 내일의 할 일이 도착하고, 예약한 할 일의 날 아침에는 알림이 옵니다.</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="30"/>
+        <source>A tray icon with the number of open tasks</source>
+        <translation>남은 할 일 수를 보여 주는 트레이 아이콘</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="31"/>
+        <source>Pins, highlights, notes, reordering and undo for every change</source>
+        <translation>고정, 강조, 메모, 순서 바꾸기, 모든 변경의 실행 취소</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="32"/>
+        <source>A searchable archive, and the scheduled days ahead</source>
+        <translation>검색할 수 있는 보관함과 앞으로 예약된 날</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="33"/>
+        <source>Copy the day as plain text, paste or drop text as tasks</source>
+        <translation>하루를 일반 텍스트로 복사, 텍스트를 붙여넣거나 끌어 놓아 할 일로</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="34"/>
+        <source>Light and dark appearance, warm or white paper, three text sizes</source>
+        <translation>밝은 모양과 어두운 모양, 따뜻한 종이나 흰 종이, 세 가지 글자 크기</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="36"/>
+        <source>Twelve interface languages</source>
+        <translation>12가지 인터페이스 언어</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="37"/>
+        <source>Everything stays on your computer, in one JSON file with a backup for each day.</source>
+        <translation>모든 것이 내 컴퓨터에, 하루마다 백업이 있는 JSON 파일 하나에 저장됩니다.</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="40"/>
+        <source>The day’s list in its floating window</source>
+        <translation>떠 있는 창에 표시된 오늘의 목록</translation>
+    </message>
+</context>
+<context>
     <name>Wendle</name>
     <message>
         <location filename="../keys.cpp" line="10"/>
@@ -186,7 +254,7 @@
     <message>
         <location filename="../keys.cpp" line="46"/>
         <source>Cut</source>
-        <translation>오려두기</translation>
+        <translation>잘라내기</translation>
     </message>
     <message>
         <location filename="../keys.cpp" line="47"/>
@@ -660,8 +728,8 @@
         <translation>빠른 추가 키는 계속 %1입니다.</translation>
     </message>
     <message>
-        <source>Use Ctrl, Alt or Super with the key.</source>
-        <translation>Ctrl, Alt 또는 Super와 함께 누르세요.</translation>
+        <source>Use %1, %2 or %3 with the key.</source>
+        <translation>%1, %2 또는 %3와 함께 누르세요.</translation>
     </message>
     <message>
         <source>No key reached Wendle: another application may hold it.</source>
@@ -733,8 +801,8 @@
     </message>
     <message>
         <location filename="../keys.cpp" line="106"/>
-        <source>Return adds · Shift+Return for another line · Alt+Return for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
-        <translation>Return으로 추가 · Shift+Return 줄바꿈 · Alt+Return 내일로 · &quot;할 일 // 메모&quot;로 메모 추가 · !은 고정, *는 매일, *w는 평일</translation>
+        <source>%1 adds · %2 for another line · %3 for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
+        <translation>%1으로 추가 · %2 줄바꿈 · %3 내일로 · &quot;할 일 // 메모&quot;로 메모 추가 · !은 고정, *는 매일, *w는 평일</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,74 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL" sourcelanguage="en_GB">
 <context>
+    <name>Desktop</name>
+    <message>
+        <location filename="../desktop_texts.cpp" line="15"/>
+        <source>Daily Task List</source>
+        <translation>Takenlijst voor vandaag</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="16"/>
+        <source>todo;to-do;task;tasks;list;checklist;day;today;planner;</source>
+        <translation>taken;taak;to-do;lijst;checklist;dag;vandaag;planner;</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="17"/>
+        <source>Your daily list</source>
+        <translation>Je lijst voor vandaag</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="18"/>
+        <source>Wendle keeps one short list of tasks for the current day in a small floating window that stays above your other windows. Add a task from anywhere with Ctrl+Alt+T, tick it off, and a moment later it is filed away in an archive of past days.</source>
+        <translation>Wendle houdt één korte lijst met taken voor vandaag bij in een klein zwevend venster dat boven je andere vensters blijft. Voeg overal vandaan een taak toe met Ctrl+Alt+T, vink hem af en even later wordt hij opgeborgen in een archief van voorbije dagen.</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="23"/>
+        <source>Tasks are typed in a compact syntax: a trailing “!” pins a task, “*” repeats it every day, “*w” on weekdays, “//” adds a note, and a date such as “&gt;12/9” sends it to a later day. At midnight the day rolls over: what is left is filed, pinned and repeating tasks stay, and tomorrow’s tasks arrive, with a notification on the morning a scheduled task is due.</source>
+        <translation>Taken typ je in een compacte schrijfwijze: een “!” aan het eind zet een taak vast, “*” herhaalt hem elke dag, “*w” op werkdagen, “//” voegt een notitie toe, en een datum zoals “&gt;12/9” stuurt hem naar een latere dag. Om middernacht gaat de dag over: wat overblijft wordt opgeborgen, vastgezette en herhalende taken blijven, en de taken voor morgen komen binnen, met een melding op de ochtend dat een geplande taak aan de beurt is.</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="30"/>
+        <source>A tray icon with the number of open tasks</source>
+        <translation>Een pictogram in het systeemvak met het aantal open taken</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="31"/>
+        <source>Pins, highlights, notes, reordering and undo for every change</source>
+        <translation>Vastzetten, markeren, notities, herschikken en elke wijziging ongedaan maken</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="32"/>
+        <source>A searchable archive, and the scheduled days ahead</source>
+        <translation>Een doorzoekbaar archief en de geplande dagen die komen</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="33"/>
+        <source>Copy the day as plain text, paste or drop text as tasks</source>
+        <translation>De dag kopiëren als platte tekst, tekst plakken of slepen als taken</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="34"/>
+        <source>Light and dark appearance, warm or white paper, three text sizes</source>
+        <translation>Licht en donker uiterlijk, warm of wit papier, drie tekstgroottes</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="36"/>
+        <source>Twelve interface languages</source>
+        <translation>Twaalf talen voor de interface</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="37"/>
+        <source>Everything stays on your computer, in one JSON file with a backup for each day.</source>
+        <translation>Alles blijft op je computer, in één JSON-bestand met een back-up voor elke dag.</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="40"/>
+        <source>The day’s list in its floating window</source>
+        <translation>De lijst van de dag in zijn zwevende venster</translation>
+    </message>
+</context>
+<context>
     <name>Wendle</name>
     <message>
         <location filename="../keys.cpp" line="10"/>
@@ -326,7 +394,7 @@
     <message>
         <location filename="../keys.cpp" line="74"/>
         <source>Check for Updates…</source>
-        <translation>Zoek naar updates…</translation>
+        <translation>Zoeken naar updates…</translation>
     </message>
     <message>
         <location filename="../keys.cpp" line="75"/>
@@ -660,8 +728,8 @@
         <translation>%1 blijft de toets voor snel toevoegen.</translation>
     </message>
     <message>
-        <source>Use Ctrl, Alt or Super with the key.</source>
-        <translation>Gebruik Ctrl, Alt of Super met de toets.</translation>
+        <source>Use %1, %2 or %3 with the key.</source>
+        <translation>Gebruik %1, %2 of %3 met de toets.</translation>
     </message>
     <message>
         <source>No key reached Wendle: another application may hold it.</source>
@@ -733,8 +801,8 @@
     </message>
     <message>
         <location filename="../keys.cpp" line="106"/>
-        <source>Return adds · Shift+Return for another line · Alt+Return for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
-        <translation>Return voegt toe · Shift+Return nieuwe regel · Alt+Return voor morgen · &quot;taak // notitie&quot; voegt een notitie toe · ! zet vast, * herhaalt, *w herhaalt ma–vr</translation>
+        <source>%1 adds · %2 for another line · %3 for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
+        <translation>%1 voegt toe · %2 nieuwe regel · %3 voor morgen · &quot;taak // notitie&quot; voegt een notitie toe · ! zet vast, * herhaalt, *w herhaalt ma–vr</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,74 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en_GB">
 <context>
+    <name>Desktop</name>
+    <message>
+        <location filename="../desktop_texts.cpp" line="15"/>
+        <source>Daily Task List</source>
+        <translation>Lista de tarefas do dia</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="16"/>
+        <source>todo;to-do;task;tasks;list;checklist;day;today;planner;</source>
+        <translation>tarefas;tarefa;afazeres;lista;checklist;dia;hoje;agenda;</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="17"/>
+        <source>Your daily list</source>
+        <translation>Sua lista do dia</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="18"/>
+        <source>Wendle keeps one short list of tasks for the current day in a small floating window that stays above your other windows. Add a task from anywhere with Ctrl+Alt+T, tick it off, and a moment later it is filed away in an archive of past days.</source>
+        <translation>O Wendle mantém uma lista curta de tarefas do dia em uma pequena janela flutuante que fica acima das outras janelas. Adicione uma tarefa de qualquer lugar com Ctrl+Alt+T, marque-a como feita e, um instante depois, ela vai para o histórico dos dias passados.</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="23"/>
+        <source>Tasks are typed in a compact syntax: a trailing “!” pins a task, “*” repeats it every day, “*w” on weekdays, “//” adds a note, and a date such as “&gt;12/9” sends it to a later day. At midnight the day rolls over: what is left is filed, pinned and repeating tasks stay, and tomorrow’s tasks arrive, with a notification on the morning a scheduled task is due.</source>
+        <translation>As tarefas são digitadas em uma sintaxe compacta: um “!” no final fixa a tarefa, “*” a repete todo dia, “*w” nos dias úteis, “//” adiciona uma nota e uma data como “&gt;12/9” a envia para um dia posterior. À meia-noite o dia vira: o que sobrou vai para o histórico, as tarefas fixadas e repetidas ficam, e chegam as tarefas de amanhã, com uma notificação na manhã em que uma tarefa agendada vence.</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="30"/>
+        <source>A tray icon with the number of open tasks</source>
+        <translation>Um ícone na bandeja com o número de tarefas abertas</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="31"/>
+        <source>Pins, highlights, notes, reordering and undo for every change</source>
+        <translation>Fixar, destacar, notas, reordenar e desfazer qualquer alteração</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="32"/>
+        <source>A searchable archive, and the scheduled days ahead</source>
+        <translation>Um histórico pesquisável e os próximos dias agendados</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="33"/>
+        <source>Copy the day as plain text, paste or drop text as tasks</source>
+        <translation>Copiar o dia como texto simples, colar ou soltar texto como tarefas</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="34"/>
+        <source>Light and dark appearance, warm or white paper, three text sizes</source>
+        <translation>Aparência clara e escura, papel quente ou branco, três tamanhos de texto</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="36"/>
+        <source>Twelve interface languages</source>
+        <translation>Doze idiomas de interface</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="37"/>
+        <source>Everything stays on your computer, in one JSON file with a backup for each day.</source>
+        <translation>Tudo fica no seu computador, em um único arquivo JSON com um backup para cada dia.</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="40"/>
+        <source>The day’s list in its floating window</source>
+        <translation>A lista do dia na sua janela flutuante</translation>
+    </message>
+</context>
+<context>
     <name>Wendle</name>
     <message>
         <location filename="../keys.cpp" line="10"/>
@@ -589,15 +657,15 @@
     </message>
     <message>
         <source>Updates come from the system&apos;s package manager.</source>
-        <translation>As atualizações chegam pelo gestor de pacotes do sistema.</translation>
+        <translation>As atualizações chegam pelo gerenciador de pacotes do sistema.</translation>
     </message>
     <message>
         <source>The release feed must use https.</source>
-        <translation>O feed de versões tem de usar https.</translation>
+        <translation>O feed de versões precisa usar https.</translation>
     </message>
     <message>
         <source>The update server could not be reached.</source>
-        <translation>Não foi possível contactar o servidor de atualizações.</translation>
+        <translation>Não foi possível contatar o servidor de atualizações.</translation>
     </message>
     <message>
         <source>The release feed is not readable.</source>
@@ -660,8 +728,8 @@
         <translation>%1 continua sendo a tecla de adição rápida.</translation>
     </message>
     <message>
-        <source>Use Ctrl, Alt or Super with the key.</source>
-        <translation>Use Ctrl, Alt ou Super com a tecla.</translation>
+        <source>Use %1, %2 or %3 with the key.</source>
+        <translation>Use %1, %2 ou %3 com a tecla.</translation>
     </message>
     <message>
         <source>No key reached Wendle: another application may hold it.</source>
@@ -733,8 +801,8 @@
     </message>
     <message>
         <location filename="../keys.cpp" line="106"/>
-        <source>Return adds · Shift+Return for another line · Alt+Return for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
-        <translation>Return adiciona · Shift+Return outra linha · Alt+Return para amanhã · &quot;tarefa // nota&quot; anexa uma nota · ! fixa, * repete, *w dias úteis</translation>
+        <source>%1 adds · %2 for another line · %3 for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
+        <translation>%1 adiciona · %2 outra linha · %3 para amanhã · &quot;tarefa // nota&quot; anexa uma nota · ! fixa, * repete, *w dias úteis</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,74 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en_GB">
 <context>
+    <name>Desktop</name>
+    <message>
+        <location filename="../desktop_texts.cpp" line="15"/>
+        <source>Daily Task List</source>
+        <translation>每日任务清单</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="16"/>
+        <source>todo;to-do;task;tasks;list;checklist;day;today;planner;</source>
+        <translation>待办;待办事项;任务;清单;列表;今天;计划;</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="17"/>
+        <source>Your daily list</source>
+        <translation>你的每日清单</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="18"/>
+        <source>Wendle keeps one short list of tasks for the current day in a small floating window that stays above your other windows. Add a task from anywhere with Ctrl+Alt+T, tick it off, and a moment later it is filed away in an archive of past days.</source>
+        <translation>Wendle 把当天的一份简短任务清单放在一个悬浮于其他窗口之上的小窗口里。在任何地方按 Ctrl+Alt+T 即可添加任务，勾选完成后，片刻之后它就会归入过去日子的存档。</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="23"/>
+        <source>Tasks are typed in a compact syntax: a trailing “!” pins a task, “*” repeats it every day, “*w” on weekdays, “//” adds a note, and a date such as “&gt;12/9” sends it to a later day. At midnight the day rolls over: what is left is filed, pinned and repeating tasks stay, and tomorrow’s tasks arrive, with a notification on the morning a scheduled task is due.</source>
+        <translation>任务用简洁的语法输入：末尾的“!”将任务置顶，“*”每天重复，“*w”工作日重复，“//”添加备注，像“&gt;12/9”这样的日期会把任务送到以后的某一天。到了午夜，日子翻篇：剩下的任务归档，置顶和重复的任务留下，明天的任务到来；计划任务到期的那天早上还会收到通知。</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="30"/>
+        <source>A tray icon with the number of open tasks</source>
+        <translation>托盘图标显示未完成的任务数</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="31"/>
+        <source>Pins, highlights, notes, reordering and undo for every change</source>
+        <translation>置顶、高亮、备注、重新排序，每次更改都可撤销</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="32"/>
+        <source>A searchable archive, and the scheduled days ahead</source>
+        <translation>可搜索的存档，以及已计划的未来日子</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="33"/>
+        <source>Copy the day as plain text, paste or drop text as tasks</source>
+        <translation>将当天复制为纯文本，粘贴或拖放文本成为任务</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="34"/>
+        <source>Light and dark appearance, warm or white paper, three text sizes</source>
+        <translation>浅色和深色外观、暖色或白色纸张、三种文字大小</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="36"/>
+        <source>Twelve interface languages</source>
+        <translation>十二种界面语言</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="37"/>
+        <source>Everything stays on your computer, in one JSON file with a backup for each day.</source>
+        <translation>所有内容都留在你的电脑上，保存在一个 JSON 文件中，每天都有一份备份。</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="40"/>
+        <source>The day’s list in its floating window</source>
+        <translation>悬浮窗口中的当天清单</translation>
+    </message>
+</context>
+<context>
     <name>Wendle</name>
     <message>
         <location filename="../keys.cpp" line="10"/>
@@ -660,8 +728,8 @@
         <translation>快速添加键仍为 %1。</translation>
     </message>
     <message>
-        <source>Use Ctrl, Alt or Super with the key.</source>
-        <translation>请配合 Ctrl、Alt 或 Super 使用该键。</translation>
+        <source>Use %1, %2 or %3 with the key.</source>
+        <translation>请配合 %1、%2 或 %3 使用该键。</translation>
     </message>
     <message>
         <source>No key reached Wendle: another application may hold it.</source>
@@ -733,8 +801,8 @@
     </message>
     <message>
         <location filename="../keys.cpp" line="106"/>
-        <source>Return adds · Shift+Return for another line · Alt+Return for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
-        <translation>Return 添加 · Shift+Return 换行 · Alt+Return 加到明天 · “任务 // 备注”添加备注 · ! 置顶，* 每天重复，*w 工作日</translation>
+        <source>%1 adds · %2 for another line · %3 for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
+        <translation>%1 添加 · %2 换行 · %3 加到明天 · “任务 // 备注”添加备注 · ! 置顶，* 每天重复，*w 工作日</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,74 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW" sourcelanguage="en_GB">
 <context>
+    <name>Desktop</name>
+    <message>
+        <location filename="../desktop_texts.cpp" line="15"/>
+        <source>Daily Task List</source>
+        <translation>每日任務清單</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="16"/>
+        <source>todo;to-do;task;tasks;list;checklist;day;today;planner;</source>
+        <translation>待辦;待辦事項;任務;清單;列表;今天;計畫;</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="17"/>
+        <source>Your daily list</source>
+        <translation>你的每日清單</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="18"/>
+        <source>Wendle keeps one short list of tasks for the current day in a small floating window that stays above your other windows. Add a task from anywhere with Ctrl+Alt+T, tick it off, and a moment later it is filed away in an archive of past days.</source>
+        <translation>Wendle 把當天的一份簡短任務清單放在一個浮在其他視窗之上的小視窗裡。在任何地方按 Ctrl+Alt+T 就能加入任務，勾選完成後，片刻之後它就會收進過去日子的封存。</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="23"/>
+        <source>Tasks are typed in a compact syntax: a trailing “!” pins a task, “*” repeats it every day, “*w” on weekdays, “//” adds a note, and a date such as “&gt;12/9” sends it to a later day. At midnight the day rolls over: what is left is filed, pinned and repeating tasks stay, and tomorrow’s tasks arrive, with a notification on the morning a scheduled task is due.</source>
+        <translation>任務以簡潔的語法輸入：結尾的「!」將任務置頂，「*」每天重複，「*w」平日重複，「//」加入備註，像「&gt;12/9」這樣的日期會把任務送到之後的某一天。到了午夜就換日：剩下的任務會封存，置頂與重複的任務留下，明天的任務到來；排定任務到期那天的早上還會收到通知。</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="30"/>
+        <source>A tray icon with the number of open tasks</source>
+        <translation>系統匣圖示顯示未完成的任務數</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="31"/>
+        <source>Pins, highlights, notes, reordering and undo for every change</source>
+        <translation>置頂、醒目標示、備註、重新排序，每次變更都能復原</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="32"/>
+        <source>A searchable archive, and the scheduled days ahead</source>
+        <translation>可搜尋的封存，以及已排定的未來日子</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="33"/>
+        <source>Copy the day as plain text, paste or drop text as tasks</source>
+        <translation>將當天複製為純文字，貼上或拖放文字成為任務</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="34"/>
+        <source>Light and dark appearance, warm or white paper, three text sizes</source>
+        <translation>淺色與深色外觀、暖色或白色紙張、三種文字大小</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="36"/>
+        <source>Twelve interface languages</source>
+        <translation>十二種介面語言</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="37"/>
+        <source>Everything stays on your computer, in one JSON file with a backup for each day.</source>
+        <translation>所有內容都留在你的電腦上，存在一個 JSON 檔案中，每天都有一份備份。</translation>
+    </message>
+    <message>
+        <location filename="../desktop_texts.cpp" line="40"/>
+        <source>The day’s list in its floating window</source>
+        <translation>浮動視窗中的當天清單</translation>
+    </message>
+</context>
+<context>
     <name>Wendle</name>
     <message>
         <location filename="../keys.cpp" line="10"/>
@@ -176,7 +244,7 @@
     <message>
         <location filename="../keys.cpp" line="44"/>
         <source>Undo</source>
-        <translation>還原</translation>
+        <translation>復原</translation>
     </message>
     <message>
         <location filename="../keys.cpp" line="45"/>
@@ -549,7 +617,7 @@
     </message>
     <message>
         <source>Open Release Page</source>
-        <translation>打開發布頁面</translation>
+        <translation>開啟發行頁面</translation>
     </message>
     <message>
         <source>%1 was open to other users; Wendle made it private (mode 0700).</source>
@@ -593,7 +661,7 @@
     </message>
     <message>
         <source>The release feed must use https.</source>
-        <translation>發布來源必須使用 https。</translation>
+        <translation>發行來源必須使用 https。</translation>
     </message>
     <message>
         <source>The update server could not be reached.</source>
@@ -601,7 +669,7 @@
     </message>
     <message>
         <source>The release feed is not readable.</source>
-        <translation>無法讀取發布來源。</translation>
+        <translation>無法讀取發行來源。</translation>
     </message>
     <message>
         <source>Dismiss</source>
@@ -660,8 +728,8 @@
         <translation>快速加入鍵仍為 %1。</translation>
     </message>
     <message>
-        <source>Use Ctrl, Alt or Super with the key.</source>
-        <translation>請搭配 Ctrl、Alt 或 Super 使用該鍵。</translation>
+        <source>Use %1, %2 or %3 with the key.</source>
+        <translation>請搭配 %1、%2 或 %3 使用該鍵。</translation>
     </message>
     <message>
         <source>No key reached Wendle: another application may hold it.</source>
@@ -733,8 +801,8 @@
     </message>
     <message>
         <location filename="../keys.cpp" line="106"/>
-        <source>Return adds · Shift+Return for another line · Alt+Return for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
-        <translation>Return 加入 · Shift+Return 換行 · Alt+Return 加到明天 · 「任務 // 備註」加入備註 · ! 置頂，* 每天重複，*w 平日</translation>
+        <source>%1 adds · %2 for another line · %3 for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
+        <translation>%1 加入 · %2 換行 · %3 加到明天 · 「任務 // 備註」加入備註 · ! 置頂，* 每天重複，*w 平日</translation>
     </message>
 </context>
 </TS>

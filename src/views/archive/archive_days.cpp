@@ -61,7 +61,7 @@ QString futureLabel(const DayKey& key) {
     const std::optional<QDate> date = calendar::dateFromDayKey(key);
     if (!date)
         return key;
-    return calendar::formatSkeleton(*date, u"EEEdMMM");
+    return calendar::formatLabel(*date, u"EEEdMMM");
 }
 
 QString label(const DayKey& key, const QDateTime& now) {
@@ -70,7 +70,7 @@ QString label(const DayKey& key, const QDateTime& now) {
         return key;
     if (calendar::isYesterday(*date, now))
         return I18n::t(u"Yesterday"_s);
-    return calendar::formatSkeleton(*date, u"EEEEdMMMM");
+    return calendar::formatLabel(*date, u"EEEEdMMMM");
 }
 
 } // namespace wendle::archiveDays

@@ -99,11 +99,26 @@ int TextBlock::firstBaseline() const {
 }
 
 int TextBlock::naturalWidth() const {
-    if (m_naturalWidth < 0) {
-        const QFontMetricsF metrics(m_font);
-        m_naturalWidth = int(std::ceil(metrics.horizontalAdvance(m_text)));
-    }
+    if (m_naturalWidth < 0)
+        m_naturalWidth = widthOf(m_text);
     return m_naturalWidth;
+}
+
+int TextBlock::widthOf(const QString& text) const {
+    return textWidth(text, m_font);
+}
+
+// As a layout lays it, the overhang of the last glyph included ("V", "f"): a text of this
+// width stays on one line, where its advance alone can fall a pixel short.
+int TextBlock::textWidth(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout(); // lays the line out
+    return line.isValid() ? int(std::ceil(line.naturalTextWidth())) : 0;
 }
 
 int TextBlock::fittedWidth(int available) const {

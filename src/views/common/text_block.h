@@ -32,6 +32,9 @@ public:
     int firstBaseline() const;
     // The width of the text on one line.
     int naturalWidth() const;
+    // The width another text would take on one line in this block's font.
+    int widthOf(const QString& text) const;
+    static int textWidth(const QString& text, const QFont& font);
     // The width the text takes when it may use up to available: its own width when it fits on
     // one line, else all of it.
     int fittedWidth(int available) const;

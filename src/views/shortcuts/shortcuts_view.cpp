@@ -3,6 +3,7 @@
 #include "language/date_token.h"
 #include "language/i18n.h"
 #include "state/uistate.h"
+#include "views/common/key_names.h"
 #include "views/common/text_block.h"
 #include "views/common/view_colours.h"
 #include "views/common/view_fonts.h"
@@ -22,6 +23,9 @@ constexpr int inset = 18;
 constexpr int sectionSpacing = 16;
 constexpr int lineSpacing = 7;
 constexpr int keysWidth = 92;
+// Key names are words, which may need more than the field made for key glyphs; the rest of
+// the column stays for the descriptions.
+constexpr int widestKeysWidth = 140;
 constexpr int partSpacing = 12;
 constexpr int titleSize = 11;
 constexpr int rowSize = 12;
@@ -38,6 +42,19 @@ TextBlock* text(QWidget* parent, const QString& name, const QString& content, co
     block->setTextFont(font);
     block->setTone(tone);
     return block;
+}
+
+// The keys field: wide enough that no key combination breaks inside itself (a text breaks
+// only at its spaces), within bounds.
+int keysFieldWidth(const QList<QList<ShortcutsView::Row>>& sections, const QFont& font) {
+    int widest = 0;
+    for (const auto& rows : sections) {
+        for (const ShortcutsView::Row& row : rows) {
+            for (const QString& part : row.keys.split(u' ', Qt::SkipEmptyParts))
+                widest = qMax(widest, TextBlock::textWidth(part, font));
+        }
+    }
+    return qBound(keysWidth, widest, widestKeysWidth);
 }
 
 } // namespace
@@ -61,9 +78,9 @@ ShortcutsView::ShortcutsView(UIState& ui, std::function<QuickAddKeyShown()> quic
 QList<ShortcutsView::Row> ShortcutsView::adding() const {
     const QuickAddKeyShown quickAdd = m_quickAddKey ? m_quickAddKey() : QuickAddKeyShown{};
     return {
-        {u"Return"_s, I18n::t(u"Add a task"_s)},
-        {u"Shift+Return"_s, I18n::t(u"New line"_s)},
-        {u"Alt+Return"_s, I18n::t(u"Move to tomorrow"_s)},
+        {keyName(Qt::Key_Return), I18n::t(u"Add a task"_s)},
+        {keyName(Qt::SHIFT | Qt::Key_Return), I18n::t(u"New line"_s)},
+        {keyName(Qt::ALT | Qt::Key_Return), I18n::t(u"Move to tomorrow"_s)},
         {quickAdd.name, quickAdd.available ? I18n::t(u"Quick add from anywhere"_s)
                                            : I18n::t(u"Quick add from anywhere (unavailable)"_s)},
     };
@@ -73,7 +90,7 @@ QList<ShortcutsView::Row> ShortcutsView::markers() const {
     return {
         {u"// …"_s, I18n::t(u"Add note"_s)},
         {u"// … // …"_s, I18n::t(u"Another note"_s)},
-        {u"Tab …"_s, I18n::t(u"Indent for a note"_s)},
+        {keyName(Qt::Key_Tab) + u" …"_s, I18n::t(u"Indent for a note"_s)},
         {dateExample(), I18n::t(u"Send to a day"_s)},
         {u"!"_s, I18n::t(u"Pin to top"_s)},
         {u"*"_s, I18n::t(u"Every day"_s)},
@@ -83,14 +100,15 @@ QList<ShortcutsView::Row> ShortcutsView::markers() const {
 
 QList<ShortcutsView::Row> ShortcutsView::list() const {
     return {
-        {I18n::t(u"Space"_s), I18n::t(u"Tick"_s)},
-        {u"Return"_s, I18n::t(u"Edit"_s)},
-        {u"Tab / Down"_s, I18n::t(u"Walk the notes"_s)},
-        {u"Ctrl+Up Ctrl+Down"_s, I18n::t(u"Move task"_s)},
-        {u"Delete"_s, I18n::t(u"Delete"_s)},
-        {u"Ctrl+Z"_s, I18n::t(u"Undo"_s)},
-        {u"Ctrl+Shift+C"_s, I18n::t(u"Copy Day as Text"_s)},
-        {u"Ctrl+Shift+V"_s, I18n::t(u"Paste Clipboard as Tasks"_s)},
+        {keyName(Qt::Key_Space), I18n::t(u"Tick"_s)},
+        {keyName(Qt::Key_Return), I18n::t(u"Edit"_s)},
+        {keyName(Qt::Key_Tab) + u" / "_s + keyName(Qt::Key_Down), I18n::t(u"Walk the notes"_s)},
+        {keyName(Qt::CTRL | Qt::Key_Up) + u' ' + keyName(Qt::CTRL | Qt::Key_Down),
+         I18n::t(u"Move task"_s)},
+        {keyName(Qt::Key_Delete), I18n::t(u"Delete"_s)},
+        {keyName(QKeySequence::Undo), I18n::t(u"Undo"_s)},
+        {keyName(Qt::CTRL | Qt::SHIFT | Qt::Key_C), I18n::t(u"Copy Day as Text"_s)},
+        {keyName(Qt::CTRL | Qt::SHIFT | Qt::Key_V), I18n::t(u"Paste Clipboard as Tasks"_s)},
     };
 }
 
@@ -103,9 +121,11 @@ void ShortcutsView::rebuild() {
         delete item->widget();
         delete item;
     }
-    for (QWidget* built : {section(u"adding"_s, I18n::t(u"Adding tasks"_s), adding()),
-                           section(u"markers"_s, I18n::t(u"Notes & markers"_s), markers()),
-                           section(u"list"_s, I18n::t(u"Working the list"_s), list())}) {
+    const QList<QList<Row>> rows{adding(), markers(), list()};
+    const int keys = keysFieldWidth(rows, viewFonts::system(rowSize, QFont::DemiBold));
+    for (QWidget* built : {section(u"adding"_s, I18n::t(u"Adding tasks"_s), rows[0], keys),
+                           section(u"markers"_s, I18n::t(u"Notes & markers"_s), rows[1], keys),
+                           section(u"list"_s, I18n::t(u"Working the list"_s), rows[2], keys)}) {
         m_column->addWidget(built);
         built->show(); // at once, not on the next turn: hidden widgets take no room
     }
@@ -114,7 +134,8 @@ void ShortcutsView::rebuild() {
     setFixedSize(width, m_column->totalHeightForWidth(width));
 }
 
-QWidget* ShortcutsView::section(const QString& name, const QString& title, const QList<Row>& rows) {
+QWidget* ShortcutsView::section(const QString& name, const QString& title, const QList<Row>& rows,
+                                int keysWidth) {
     auto* section = new QWidget(this);
     section->setObjectName(name);
     auto* lines = new QVBoxLayout(section);

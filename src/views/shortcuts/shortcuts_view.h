@@ -15,7 +15,8 @@ class UIState;
 
 // The help panel's content: the keys of the entry field, the markers of the entry syntax and
 // the keys of the list, in three titled sections. Static text in the interface language,
-// drawn afresh when the language changes. Keys are named as Linux names them.
+// drawn afresh when the language changes. Keys are named as Linux names them, in the words of
+// the interface language.
 class ShortcutsView : public QWidget {
     Q_OBJECT
 
@@ -28,7 +29,7 @@ public:
 
     // The quick-add key as the panel shows it.
     struct QuickAddKeyShown {
-        QString name; // "Ctrl+Alt+T", or what the desktop calls its trigger
+        QString name; // "Ctrl+Alt+T" in the interface's key words, or the desktop's own name
         bool available = true;
     };
 
@@ -49,7 +50,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QWidget* section(const QString& name, const QString& title, const QList<Row>& rows);
+    QWidget* section(const QString& name, const QString& title, const QList<Row>& rows,
+                     int keysWidth);
 
     UIState& m_ui;
     std::function<QuickAddKeyShown()> m_quickAddKey;

@@ -4,6 +4,7 @@
 #include "state/uistate.h"
 #include "store/store.h"
 #include "views/archive/archive_area.h"
+#include "views/common/key_names.h"
 #include "views/common/overlay_scroller.h"
 #include "views/common/view_colours.h"
 #include "views/today/add_field.h"
@@ -159,9 +160,11 @@ void ContentView::applySettings() {
     const UIState& ui = *m_context.ui;
     m_composer->setEntryFont(ui.nsBaseFont());
     m_composer->setPlaceholderText(I18n::t(u"Add a task"_s));
-    m_composer->setToolTip(I18n::t(
-        u"Return adds · Shift+Return for another line · Alt+Return for tomorrow · \"task // "
-        u"note\" attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri"_s));
+    m_composer->setToolTip(
+        I18n::t(u"%1 adds · %2 for another line · %3 for tomorrow · \"task // note\" attaches a "
+                u"note · trailing ! pins, * repeats, *w repeats Mon–Fri"_s)
+            .arg(keyName(Qt::Key_Return), keyName(Qt::SHIFT | Qt::Key_Return),
+                 keyName(Qt::ALT | Qt::Key_Return)));
     m_list->refresh();
     m_footer->refresh();
     refreshHeader();

@@ -10,6 +10,8 @@
 
 #include <QMouseEvent>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace wendle {
@@ -44,9 +46,9 @@ void HeaderView::refresh() {
 
     setToolTip(I18n::t(u"Double-click to collapse"_s));
     m_title->setTextFont(viewFonts::title(ui));
-    m_title->setText(!archiveTitle               ? today::dateLine(store)
-                     : ui.archiveViewingFuture() ? I18n::t(u"Future days"_s)
-                                                 : I18n::t(u"Past days"_s));
+    m_titleForms = !archiveTitle               ? today::dateLines(store)
+                   : ui.archiveViewingFuture() ? QStringList{I18n::t(u"Future days"_s)}
+                                               : QStringList{I18n::t(u"Past days"_s)};
 
     int archived = 0;
     if (archiveTitle) {
@@ -99,7 +101,7 @@ int HeaderView::lineDescent() const {
 
 QSize HeaderView::sizeHint() const {
     const Padding pad = padding();
-    return {pad.leading + m_title->naturalWidth() + pad.trailing,
+    return {pad.leading + m_title->widthOf(m_titleForms.value(0)) + pad.trailing,
             pad.top + lineAscent() + lineDescent() + pad.bottom};
 }
 
@@ -119,9 +121,16 @@ void HeaderView::place() {
                            size.height());
         right -= size.width() + countSpacing;
     }
+    // A shorter form of the date before an elided one; the last form is elided if need be.
+    const int available = qMax(0, right - pad.leading);
+    const auto fits =
+        std::find_if(m_titleForms.cbegin(), m_titleForms.cend(),
+                     [&](const QString& f) { return m_title->widthOf(f) <= available; });
+    m_title->setText(fits != m_titleForms.cend() ? *fits
+                                                 : m_titleForms.value(m_titleForms.size() - 1));
     const QSize titleSize = m_title->sizeHint();
     m_title->setGeometry(pad.leading, baseline - m_title->firstBaseline(),
-                         qMax(0, qMin(titleSize.width(), right - pad.leading)), titleSize.height());
+                         qMin(titleSize.width(), available), titleSize.height());
 }
 
 void HeaderView::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -2,6 +2,7 @@
 
 #include "views/common/view_context.h"
 
+#include <QStringList>
 #include <QWidget>
 
 namespace wendle {
@@ -44,6 +45,8 @@ private:
     void place();
 
     ViewContext m_context;
+    // What the title may say, longest first; the first that fits is shown.
+    QStringList m_titleForms;
     TextBlock* m_title;
     TextBlock* m_archiveCount;
     TextBlock* m_dayCount;

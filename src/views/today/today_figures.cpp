@@ -33,7 +33,15 @@ int clearedTodayCount(const Store& store) {
 }
 
 QString dateLine(const Store& store) {
-    return calendar::formatSkeleton(calendar::localDate(store.now()), u"EEEEdMMM");
+    return dateLines(store).constFirst();
+}
+
+QStringList dateLines(const Store& store) {
+    const QDate today = calendar::localDate(store.now());
+    QStringList lines;
+    for (const QStringView skeleton : {u"EEEEdMMM", u"EEEdMMM", u"dMMM"})
+        lines.append(calendar::formatSkeleton(today, skeleton));
+    return lines;
 }
 
 } // namespace wendle::today

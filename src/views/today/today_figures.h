@@ -2,6 +2,8 @@
 
 #include "model/todo_item.h"
 
+#include <QStringList>
+
 namespace wendle {
 
 class Store;
@@ -15,6 +17,9 @@ QList<TaskId> visibleIDs(const Store& store);
 int clearedTodayCount(const Store& store);
 // Today as the title line shows it: weekday, day of month and month, in the interface locale.
 QString dateLine(const Store& store);
+// The date line, then shorter forms of it for a title line too narrow for it: with the
+// weekday abbreviated, then without the weekday.
+QStringList dateLines(const Store& store);
 
 } // namespace today
 

@@ -41,6 +41,8 @@ private Q_SLOTS:
     void shouldExplainAnEmptyArchive();
     void shouldLabelYesterdayAndTodayByDate();
     void shouldLabelAfreshOnANewDay();
+    void shouldCapitaliseDayLabels_data();
+    void shouldCapitaliseDayLabels();
     void shouldMeasureEveryDayScrolledTo();
     void shouldMeasureTheRestBetweenEvents();
     void shouldLeaveEmptyNotesOutOfArchivedRows();
@@ -165,6 +167,35 @@ void ArchivePaneTest::shouldLabelAfreshOnANewDay() {
     a.f.ui->setArchiveQuery(u"day"_s);
     // THEN no header still says yesterday
     QCOMPARE(a.past()->headers(), (QStringList{u"Sunday, 14 June"_s, u"Saturday, 13 June"_s}));
+}
+
+void ArchivePaneTest::shouldCapitaliseDayLabels_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("headers"); // future day, then yesterday and an older day
+    QTest::newRow("es") << u"es"_s
+                        << QStringList{u"Sáb, 20 jun"_s, u"Ayer"_s, u"Miércoles, 10 de junio"_s};
+    QTest::newRow("fr") << u"fr"_s
+                        << QStringList{u"Sam. 20 juin"_s, u"Hier"_s, u"Mercredi 10 juin"_s};
+    QTest::newRow("it") << u"it"_s
+                        << QStringList{u"Sab 20 giu"_s, u"Ieri"_s, u"Mercoledì 10 giugno"_s};
+    QTest::newRow("nl") << u"nl"_s
+                        << QStringList{u"Za 20 jun"_s, u"Gisteren"_s, u"Woensdag 10 juni"_s};
+    QTest::newRow("pt") << u"pt"_s
+                        << QStringList{u"Sáb., 20 de jun."_s, u"Ontem"_s,
+                                       u"Quarta-feira, 10 de junho"_s};
+}
+
+void ArchivePaneTest::shouldCapitaliseDayLabels() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, headers);
+    // GIVEN a day ahead, yesterday and an older day, in a language that writes day names small
+    ArchiveFixture a;
+    a.open({{u"2026-06-14"_s, {archived(u"Yesterday's"_s)}},
+            {u"2026-06-10"_s, {archived(u"Older"_s)}}},
+           {scheduledOn(u"2026-06-20"_s, u"Dentist"_s)});
+    a.f.ui->setLanguage(language);
+    // THEN each label, standing alone, starts with a capital like the word for yesterday
+    QCOMPARE(texts(a.timeline()->futureHeaders()) + a.past()->headers(), headers);
 }
 
 namespace {

@@ -53,6 +53,30 @@ QStringList shown(const ShortcutsView& view, const QString& section) {
     }
 }
 
+// Whether the keys fields of all sections are one width, at least the 92 px of the layout, and
+// hold every key combination without breaking it: a keys text takes no more lines than it has
+// parts between spaces.
+bool keysFitTheirField(const ShortcutsView& view) {
+    int width = -1;
+    for (const QString& section : {u"adding"_s, u"markers"_s, u"list"_s}) {
+        const QWidget* widget = view.findChild<QWidget*>(section);
+        for (int i = 0;; ++i) {
+            const auto* keys = widget->findChild<TextBlock*>(u"keys"_s + QString::number(i));
+            if (!keys)
+                break;
+            if (width < 0)
+                width = keys->width();
+            if (keys->width() != width || width < 92)
+                return false;
+            const qsizetype parts = keys->text().split(u' ', Qt::SkipEmptyParts).size();
+            const int lineHeight = keys->heightForWidth(10000);
+            if (keys->heightForWidth(width) > parts * lineHeight)
+                return false;
+        }
+    }
+    return width > 0;
+}
+
 } // namespace
 
 class ShortcutsViewTest : public QObject {
@@ -82,15 +106,14 @@ void ShortcutsViewTest::shouldNameTheKeysTheLinuxWay() {
              (QStringList{u"Return"_s, u"Shift+Return"_s, u"Alt+Return"_s, u"Ctrl+Shift+Space"_s}));
     QCOMPARE(keysOf(view.list()),
              (QStringList{u"Space"_s, u"Return"_s, u"Tab / Down"_s, u"Ctrl+Up Ctrl+Down"_s,
-                          u"Delete"_s, u"Ctrl+Z"_s, u"Ctrl+Shift+C"_s, u"Ctrl+Shift+V"_s}));
+                          u"Del"_s, u"Ctrl+Z"_s, u"Ctrl+Shift+C"_s, u"Ctrl+Shift+V"_s}));
     QCOMPARE(shown(view, u"markers"_s),
              (QStringList{u"Notes & markers"_s, u"// … | Add note"_s, u"// … // … | Another note"_s,
                           u"Tab … | Indent for a note"_s, u"> 22/9 | Send to a day"_s,
                           u"! | Pin to top"_s, u"* | Every day"_s, u"*w | Weekdays only"_s}));
-    // in a 300 px column with a 92 px keys field
+    // in a 300 px column, with a keys field that holds every combination whole
     QCOMPARE(view.width(), 300 + 2 * 18);
-    const auto* keys = view.findChild<QWidget*>(u"list"_s)->findChild<TextBlock*>(u"keys3"_s);
-    QCOMPARE(keys->width(), 92);
+    QVERIFY(keysFitTheirField(view));
 }
 
 void ShortcutsViewTest::shouldRedrawInGermanWhileOpen() {
@@ -101,13 +124,16 @@ void ShortcutsViewTest::shouldRedrawInGermanWhileOpen() {
     QCOMPARE(shown(view, u"list"_s).value(1), u"Space | Tick"_s);
     // WHEN the language changes
     s.ui.setLanguage(u"de"_s);
-    // THEN the words are German and the key names stay
+    // THEN the words are German, the names of keys too
     const QStringList list = shown(view, u"list"_s);
     QCOMPARE(list.value(0), u"Mit der Liste arbeiten"_s);
     QCOMPARE(list.value(1), u"Leertaste | Abhaken"_s);
     QVERIFY(list.value(2).startsWith(u"Return | "_s));
+    QVERIFY(list.value(5).startsWith(u"Entf | "_s));
     QCOMPARE(shown(view, u"adding"_s).value(0), u"Aufgaben hinzufügen"_s);
     QCOMPARE(view.list().first().keys, u"Leertaste"_s);
+    // and the longer German names of keys still fit their field whole
+    QVERIFY(keysFitTheirField(view));
 }
 
 void ShortcutsViewTest::shouldMarkAQuickAddKeyThatDoesNotWork() {

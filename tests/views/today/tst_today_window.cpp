@@ -3,6 +3,7 @@
 #include "views/common/text_button.h"
 #include "views/today/footer_view.h"
 #include "views/today/header_view.h"
+#include "views/today/today_figures.h"
 
 #include <QMimeData>
 #include <QScrollArea>
@@ -29,6 +30,8 @@ private Q_SLOTS:
     void shouldScrollOnceTheRowsOutgrowTheList();
     void shouldListTomorrowInTheFooter();
     void shouldShowOnlyTheTitleLineWhenCompact();
+    void shouldShortenTheDateBeforeCuttingIt_data();
+    void shouldShortenTheDateBeforeCuttingIt();
     void shouldLeaveArchiveAndCompactOnFocusAdd();
     void shouldFollowTheTextSize();
     void shouldStageTheComposerShot();
@@ -287,6 +290,67 @@ void TodayWindowTest::shouldShowOnlyTheTitleLineWhenCompact() {
     QTest::mouseDClick(f.view->header(), Qt::LeftButton, {}, QPoint(150, 10));
     QVERIFY(!f.ui->compact());
     QVERIFY(f.view->taskList()->isVisible());
+}
+
+void TodayWindowTest::shouldShortenTheDateBeforeCuttingIt_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<QString>("textSize");
+    QTest::addColumn<bool>("compact");
+    QTest::addColumn<int>("width");
+    // The long weekday names: Donnerstag, 24. Sept.; segunda-feira, 28 de set.
+    const QList<std::pair<QString, QDate>> days{{u"de"_s, QDate(2026, 9, 24)},
+                                                {u"pt"_s, QDate(2026, 9, 28)}};
+    for (const auto& [language, day] : days) {
+        for (const QString& size : {u"small"_s, u"medium"_s, u"large"_s}) {
+            for (const bool compact : {false, true}) {
+                for (const int width : {240, 300}) {
+                    const QString name =
+                        u"%1 %2 %3 %4"_s.arg(language, size, compact ? u"compact"_s : u"regular"_s,
+                                             QString::number(width));
+                    QTest::newRow(qPrintable(name)) << language << day << size << compact << width;
+                }
+            }
+        }
+    }
+}
+
+void TodayWindowTest::shouldShortenTheDateBeforeCuttingIt() {
+    QFETCH(QString, language);
+    QFETCH(QDate, day);
+    QFETCH(QString, textSize);
+    QFETCH(bool, compact);
+    QFETCH(int, width);
+    // GIVEN a day with a long weekday name, three open tasks, in a narrow title line
+    ViewFixture f;
+    f.time().set(QDateTime(day, QTime(10, 0)));
+    f.start({task(u"A"_s), task(u"B"_s), task(u"C"_s)},
+            {{u"language"_s, language}, {u"textSize"_s, textSize}});
+    f.ui->setCompact(compact);
+    f.view->resize(width, f.view->height());
+    QApplication::processEvents();
+    // THEN the title is the longest form of the date that fits beside the count
+    const HeaderView* header = f.view->header();
+    const TextBlock* title = header->title();
+    const TextBlock* count = header->dayCount();
+    QVERIFY(count->isVisible());
+    const int room = count->x() - 8 - title->x(); // up to the count and the space before it
+    const QStringList forms = today::dateLines(f.store());
+    QCOMPARE(forms.size(), 3);
+    const auto fitting = std::find_if(forms.cbegin(), forms.cend(), [&](const QString& form) {
+        return title->widthOf(form) <= room;
+    });
+    if (fitting != forms.cend()) {
+        QCOMPARE(title->text(), *fitting);
+        QCOMPARE(title->width(), title->naturalWidth());
+    } else {
+        // cut only when not even day and month fit
+        QCOMPARE(title->text(), forms.last());
+        QCOMPARE(title->width(), room);
+    }
+    // and in a window of the regular width nothing is cut
+    if (width >= 300)
+        QVERIFY2(fitting != forms.cend(), qPrintable(forms.last()));
 }
 
 void TodayWindowTest::shouldLeaveArchiveAndCompactOnFocusAdd() {
