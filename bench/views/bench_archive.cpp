@@ -4,9 +4,9 @@
 #include "sample_archive.h"
 #include "sample_day.h"
 #include "view_harness.h"
-#include "views/archive_area.h"
-#include "views/archive_search_field.h"
-#include "views/archive_view.h"
+#include "views/archive/archive_area.h"
+#include "views/archive/archive_search_field.h"
+#include "views/archive/archive_view.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -4,8 +4,8 @@
 #include "sample_day.h"
 #include "store/store.h"
 #include "view_harness.h"
-#include "views/composer.h"
-#include "views/task_list_view.h"
+#include "views/today/composer.h"
+#include "views/today/task_list_view.h"
 
 #include <QKeyEvent>
 #include <QScrollArea>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/palette.h"
-#include "app/selection_model.h"
-#include "app/uistate.h"
+#include "state/palette.h"
+#include "state/selection_model.h"
+#include "state/uistate.h"
 #include "store/disk_io.h"
 #include "store/store.h"
 #include "support/manual_time.h"
-#include "views/content_view.h"
+#include "views/today/content_view.h"
 
 #include <QApplication>
 #include <QSettings>

@@ -1,7 +1,7 @@
 #include "app/about_dialog.h"
 
-#include "app/palette.h"
 #include "language/i18n.h"
+#include "state/palette.h"
 
 #include <QApplication>
 #include <QLabel>

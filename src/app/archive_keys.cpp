@@ -1,8 +1,8 @@
 #include "app/archive_keys.h"
 
 #include "app/range_step.h"
-#include "app/selection_model.h"
-#include "app/uistate.h"
+#include "state/selection_model.h"
+#include "state/uistate.h"
 #include "store/store.h"
 
 namespace wendle {

@@ -1,8 +1,8 @@
 #include "app/click_monitor.h"
 
-#include "app/selection_model.h"
-#include "app/uistate.h"
 #include "platform/scheduler.h"
+#include "state/selection_model.h"
+#include "state/uistate.h"
 
 #include <QMouseEvent>
 #include <QWindow>

@@ -6,12 +6,12 @@
 #include "app/list_keys.h"
 #include "app/main_window.h"
 #include "app/note_walk.h"
-#include "app/selection_model.h"
-#include "app/uistate.h"
 #include "app/undo_commands.h"
+#include "state/selection_model.h"
+#include "state/uistate.h"
 #include "store/line_breaks.h"
 #include "store/store.h"
-#include "views/pasted_tasks.h"
+#include "views/today/pasted_tasks.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,8 +1,8 @@
 #include "app/list_keys.h"
 
 #include "app/range_step.h"
-#include "app/selection_model.h"
 #include "model/visibility.h"
+#include "state/selection_model.h"
 #include "store/store.h"
 
 #include <QClipboard>

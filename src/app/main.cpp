@@ -4,7 +4,6 @@
 #include "app/login_item.h"
 #include "app/main_window.h"
 #include "app/menus.h"
-#include "app/preferences.h"
 #include "app/quick_add_key.h"
 #include "app/quick_add_key_text.h"
 #include "app/start_failure.h"
@@ -13,8 +12,9 @@
 #include "platform/display_check.h"
 #include "platform/scheduler.h"
 #include "platform/single_instance.h"
-#include "views/content_view.h"
-#include "views/shortcuts_panel.h"
+#include "state/preferences.h"
+#include "views/shortcuts/shortcuts_panel.h"
+#include "views/today/content_view.h"
 
 #include <QApplication>
 #include <QSettings>

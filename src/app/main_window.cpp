@@ -1,10 +1,10 @@
 #include "app/main_window.h"
 
-#include "app/palette.h"
 #include "app/window_controls.h"
-#include "app/window_frames.h"
 #include "app/window_grips.h"
 #include "platform/x11_window.h"
+#include "state/palette.h"
+#include "state/window_frames.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -4,18 +4,18 @@
 #include "app/app_delegate.h"
 #include "app/login_item.h"
 #include "app/main_window.h"
-#include "app/notice_board.h"
-#include "app/palette.h"
-#include "app/preferences.h"
 #include "app/quick_add_key_dialog.h"
-#include "app/uistate.h"
 #include "app/undo_commands.h"
 #include "app/updater.h"
 #include "app/window_controls.h"
 #include "app/write_failure_text.h"
 #include "language/i18n.h"
+#include "state/notice_board.h"
+#include "state/palette.h"
+#include "state/preferences.h"
+#include "state/uistate.h"
 #include "store/store.h"
-#include "views/pasted_tasks.h"
+#include "views/today/pasted_tasks.h"
 
 #include <QAction>
 #include <QApplication>

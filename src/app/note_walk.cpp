@@ -1,7 +1,7 @@
 #include "app/note_walk.h"
 
-#include "app/selection_model.h"
 #include "platform/scheduler.h"
+#include "state/selection_model.h"
 #include "store/store.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #include "app/placeholder_content.h"
 
-#include "app/open_task_count.h"
-#include "app/palette.h"
-#include "app/uistate.h"
 #include "language/i18n.h"
 #include "model/visibility.h"
+#include "state/open_task_count.h"
+#include "state/palette.h"
+#include "state/uistate.h"
 #include "store/store.h"
 
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "app/quick_add_key.h"
 
-#include "app/quick_add_key_preference.h"
+#include "state/quick_add_key_preference.h"
 
 #include <QSettings>
 

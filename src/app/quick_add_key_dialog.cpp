@@ -1,12 +1,12 @@
 #include "app/quick_add_key_dialog.h"
 
 #include "app/quick_add_key.h"
-#include "app/quick_add_key_preference.h"
 #include "app/quick_add_key_text.h"
 #include "app/single_key_edit.h"
 #include "language/i18n.h"
 #include "language/key_words.h"
-#include "views/key_names.h"
+#include "state/quick_add_key_preference.h"
+#include "views/common/key_names.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

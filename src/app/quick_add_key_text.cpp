@@ -1,7 +1,7 @@
 #include "app/quick_add_key_text.h"
 
 #include "language/i18n.h"
-#include "views/key_names.h"
+#include "views/common/key_names.h"
 
 using namespace Qt::StringLiterals;
 

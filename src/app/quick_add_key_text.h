@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/notice_board.h"
 #include "platform/global_hot_key.h"
+#include "state/notice_board.h"
 
 #include <QKeySequence>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "app/save_failure_report.h"
 
-#include "app/notice_board.h"
 #include "app/write_failure_text.h"
 #include "language/i18n.h"
+#include "state/notice_board.h"
 #include "store/store.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "app/updater.h"
 
-#include "app/preferences.h"
 #include "feed/feed_rules.h"
 #include "language/i18n.h"
+#include "state/preferences.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

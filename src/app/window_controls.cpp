@@ -1,7 +1,7 @@
 #include "app/window_controls.h"
 
-#include "app/palette.h"
 #include "language/i18n.h"
+#include "state/palette.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
 #include "app/app_delegate.h"
 #include "app/main_window.h"
-#include "app/preferences.h"
 #include "platform/desktop_notification_center.h"
 #include "platform/private_bus.h"
+#include "state/preferences.h"
 #include "support/manual_time.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "app/key_stroke.h"
 #include "app/note_walk.h"
-#include "views/pasted_tasks.h"
+#include "views/today/pasted_tasks.h"
 #include "window_fixture.h"
 
 #include <QAction>

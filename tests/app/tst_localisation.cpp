@@ -1,10 +1,10 @@
 #include "app/login_item.h"
 #include "app/menus.h"
-#include "app/notice_board.h"
 #include "app/quick_add_key.h"
 #include "app/quick_add_key_text.h"
 #include "language/i18n.h"
-#include "views/shortcuts_view.h"
+#include "state/notice_board.h"
+#include "views/shortcuts/shortcuts_view.h"
 #include "window_fixture.h"
 
 #include <QAbstractButton>

@@ -2,13 +2,13 @@
 #include "app/login_item.h"
 #include "app/main_window.h"
 #include "app/menus.h"
-#include "app/notice_board.h"
-#include "app/uistate.h"
 #include "app/window_controls.h"
 #include "language/i18n.h"
+#include "state/notice_board.h"
+#include "state/uistate.h"
 #include "store/store.h"
 #include "support/manual_time.h"
-#include "views/pasted_tasks.h"
+#include "views/today/pasted_tasks.h"
 
 #include <QAction>
 #include <QApplication>

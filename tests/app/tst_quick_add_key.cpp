@@ -1,13 +1,13 @@
 // The quick-add key as the user chooses it: the preference, the trial of a new key, the
 // notice, and the dialog of the "Quick-Add Key…" command, over a way of holding keys that
 // answers as the test says.
-#include "app/notice_board.h"
 #include "app/quick_add_key.h"
 #include "app/quick_add_key_dialog.h"
-#include "app/quick_add_key_preference.h"
 #include "app/quick_add_key_text.h"
 #include "app/single_key_edit.h"
 #include "language/i18n.h"
+#include "state/notice_board.h"
+#include "state/quick_add_key_preference.h"
 #include "support/fake_hot_key_backend.h"
 
 #include <QApplication>

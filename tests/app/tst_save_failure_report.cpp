@@ -1,10 +1,10 @@
 // While the day file cannot be saved the user is told: a notice in the window that stays until
 // a save succeeds, one desktop notification for each run of failures, and the tray's line.
-#include "app/notice_board.h"
 #include "app/save_failure_report.h"
 #include "app/status_item.h"
 #include "app/tray_tool_tip.h"
 #include "language/i18n.h"
+#include "state/notice_board.h"
 #include "support/store_fixture.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "app/open_task_count.h"
 #include "app/status_item.h"
 #include "language/i18n.h"
+#include "state/open_task_count.h"
 #include "support/store_fixture.h"
 
 #include <QAction>

@@ -2,11 +2,11 @@
 
 #include "app/app_delegate.h"
 #include "app/main_window.h"
-#include "app/selection_model.h"
-#include "app/uistate.h"
+#include "state/selection_model.h"
+#include "state/uistate.h"
 #include "store/store.h"
 #include "support/manual_time.h"
-#include "views/content_view.h"
+#include "views/today/content_view.h"
 
 #include <QApplication>
 #include <QKeyEvent>

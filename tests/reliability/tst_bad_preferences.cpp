@@ -3,11 +3,11 @@
 // product's file cannot smuggle a wrong type in, and the application still comes up.
 #include "app/app_delegate.h"
 #include "app/main_window.h"
-#include "app/palette.h"
-#include "app/preferences.h"
-#include "app/uistate.h"
 #include "language/i18n.h"
 #include "platform/desktop_notification_center.h"
+#include "state/palette.h"
+#include "state/preferences.h"
+#include "state/uistate.h"
 #include "store/store.h"
 #include "support/manual_time.h"
 

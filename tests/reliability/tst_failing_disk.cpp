@@ -5,15 +5,15 @@
 // of the new one. The window says so while it lasts.
 #include "app/app_delegate.h"
 #include "app/main_window.h"
-#include "app/notice_board.h"
-#include "app/selection_model.h"
-#include "app/uistate.h"
 #include "day_state.h"
 #include "platform/termination_signals.h"
+#include "state/notice_board.h"
+#include "state/selection_model.h"
+#include "state/uistate.h"
 #include "support/store_fixture.h"
-#include "views/content_view.h"
-#include "views/notice_bar.h"
-#include "views/text_block.h"
+#include "views/common/text_block.h"
+#include "views/today/content_view.h"
+#include "views/today/notice_bar.h"
 
 #include <QApplication>
 #include <QDir>

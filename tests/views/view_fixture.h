@@ -1,16 +1,16 @@
 #pragma once
 
-#include "app/selection_model.h"
-#include "app/uistate.h"
+#include "state/selection_model.h"
+#include "state/uistate.h"
 #include "support/store_fixture.h"
-#include "views/add_field.h"
-#include "views/composer.h"
-#include "views/content_view.h"
-#include "views/header_view.h"
-#include "views/row_view.h"
-#include "views/task_list_view.h"
-#include "views/text_block.h"
-#include "views/today_actions.h"
+#include "views/common/text_block.h"
+#include "views/today/add_field.h"
+#include "views/today/composer.h"
+#include "views/today/content_view.h"
+#include "views/today/header_view.h"
+#include "views/today/row_view.h"
+#include "views/today/task_list_view.h"
+#include "views/today/today_actions.h"
 
 #include <QApplication>
 #include <QMenu>

@@ -1,0 +1,56 @@
+#include "views/shortcuts/shortcuts_panel.h"
+
+#include "language/i18n.h"
+#include "state/uistate.h"
+#include "views/common/view_colours.h"
+#include "views/shortcuts/shortcuts_view.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace wendle {
+
+ShortcutsPanel::ShortcutsPanel(UIState& ui,
+                               std::function<ShortcutsView::QuickAddKeyShown()> quickAddKey,
+                               QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_view(new ShortcutsView(ui, std::move(quickAddKey), this)) {
+    setObjectName(u"shortcutsPanel"_s);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(m_view);
+    connect(&ui, &UIState::paperToneChanged, this, [this] { update(); });
+}
+
+void ShortcutsPanel::showCentred() {
+    setWindowTitle(I18n::t(u"Shortcuts"_s));
+    adjustSize();
+    centre();
+    show();
+    // The frame's size is known once the panel is on screen.
+    centre();
+    raise();
+    activateWindow();
+}
+
+void ShortcutsPanel::centre() {
+    QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    if (frame.topLeft() != pos())
+        move(frame.topLeft());
+}
+
+void ShortcutsPanel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), toneColour(Tone::paper));
+}
+
+} // namespace wendle

@@ -1,0 +1,310 @@
+#include "language/date_token.h"
+#include "view_fixture.h"
+#include "views/common/inline_editor.h"
+#include "views/common/note_line.h"
+#include "views/common/symbol_button.h"
+#include "views/common/text_block.h"
+#include "views/today/check_dot.h"
+#include "views/today/repeat_mark.h"
+
+using namespace Qt::StringLiterals;
+using namespace wendle;
+using namespace wendle::test;
+
+class RowViewTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void shouldEndTitleEdits_data();
+    void shouldEndTitleEdits();
+    void shouldPreviewTheDayOfATokenWhileTyping();
+    void shouldEndTheEditWhenFocusMovesAway();
+    void shouldEndTheEditOfATaskThatTheDayChangeFiled();
+    void shouldLeaveNotesAsTheyWereAfterAddNoteAndEscape();
+    void shouldRemoveANoteClearedByEditing();
+    void shouldOfferAddNoteUpToNineNotes();
+    void shouldSetTheRepeatChoice();
+    void shouldTickOnlyItsOwnTaskWithTheDot();
+    void shouldShowPinAsButtonOnlyOnHover();
+    void shouldOfferTheFirstWebAddress();
+    void shouldDrawDoneTasksStruckAndDim();
+};
+
+namespace {
+
+// Opens the row's title for editing by a double click, as the user does.
+InlineEditor* openTitle(ViewFixture& f, const TaskId& id) {
+    RowView* row = f.row(id);
+    QTest::mouseDClick(row, Qt::LeftButton, {}, ViewFixture::blank(row));
+    QApplication::processEvents();
+    return row->titleEditor();
+}
+
+void retype(InlineEditor* editor, const QString& text) {
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClicks(editor, text);
+}
+
+} // namespace
+
+void RowViewTest::shouldEndTitleEdits_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("stored"); // empty: the task is gone from today
+    QTest::addColumn<QString>("sentTo");
+    QTest::newRow("trimmed on Escape")
+        << u"  Call mum  "_s << int(Qt::Key_Escape) << u"Call mum"_s << QString();
+    QTest::newRow("emptied on Return") << u""_s << int(Qt::Key_Return) << QString() << QString();
+    QTest::newRow("blank on Escape") << u"   "_s << int(Qt::Key_Escape) << QString() << QString();
+    QTest::newRow("token sends") << u"Email Sam >12/9 "_s << int(Qt::Key_Return) << QString()
+                                 << u"2026-09-12"_s;
+}
+
+void RowViewTest::shouldEndTitleEdits() {
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(QString, stored);
+    QFETCH(QString, sentTo);
+    // GIVEN the title of a selected task open for editing
+    const TodoList items{task(u"First"_s), task(u"Second"_s)};
+    ViewFixture f;
+    f.start(items);
+    InlineEditor* editor = openTitle(f, items[0].id);
+    QVERIFY(editor && editor->hasFocus());
+    QCOMPARE(f.sel->editingID(), items[0].id);
+    QVERIFY(!f.row(items[0].id)->titleText()->isVisible());
+    // WHEN
+    retype(editor, typed);
+    QTest::keyClick(editor, Qt::Key(key));
+    QApplication::processEvents();
+    // THEN
+    QVERIFY(!f.sel->editingID());
+    QVERIFY(!f.sel->selection().contains(items[0].id));
+    if (stored.isEmpty()) {
+        QCOMPARE(f.texts(), QList<QString>{u"Second"_s});
+    } else {
+        QCOMPARE(f.texts().first(), stored);
+        QVERIFY(f.row(items[0].id)->titleText()->isVisible());
+    }
+    if (!sentTo.isEmpty()) {
+        QCOMPARE(f.store().scheduled().size(), 1);
+        QCOMPARE(f.store().scheduled().first().date, sentTo);
+        QCOMPARE(f.store().scheduled().first().item.text, u"Email Sam"_s);
+    }
+}
+
+void RowViewTest::shouldPreviewTheDayOfATokenWhileTyping() {
+    const TodoList items{task(u"Email Sam"_s)};
+    ViewFixture f;
+    f.start(items);
+    InlineEditor* editor = openTitle(f, items[0].id);
+    TextBlock* preview = f.row(items[0].id)->datePreview();
+    QVERIFY(!preview->isVisible());
+    QTest::keyClicks(editor, u" >12/9"_s);
+    QVERIFY(preview->isVisible());
+    QCOMPARE(preview->text(), u"→ "_s + prettyDay(u"2026-09-12"_s));
+    QCOMPARE(f.texts().first(), u"Email Sam >12/9"_s); // every keystroke is stored
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QVERIFY(!preview->isVisible());
+}
+
+void RowViewTest::shouldEndTheEditWhenFocusMovesAway() {
+    const TodoList items{task(u"First"_s), task(u"Second"_s)};
+    ViewFixture f;
+    f.start(items);
+    InlineEditor* editor = openTitle(f, items[0].id);
+    retype(editor, u"First, edited "_s);
+    f.click(items[1].id);
+    QApplication::processEvents();
+    QVERIFY(!f.sel->editingID());
+    QCOMPARE(f.texts().first(), u"First, edited"_s);
+    QCOMPARE(f.sel->selection(), QSet<TaskId>{items[1].id});
+}
+
+// The row goes while its editor has the focus; the edit ends with it.
+void RowViewTest::shouldEndTheEditOfATaskThatTheDayChangeFiled() {
+    TodoItem kept = task(u"Pinned"_s);
+    kept.pinnedTop = true;
+    const TodoList items{task(u"Left open"_s), kept};
+    ViewFixture f;
+    f.start(items);
+    QVERIFY(openTitle(f, items[0].id));
+    f.time().advance(14 * 3600 * 1000); // past midnight
+    f.store().rolloverIfNeeded();
+    QApplication::processEvents();
+    QVERIFY(!f.row(items[0].id));
+    QVERIFY(!f.sel->editingID());
+    QCOMPARE(f.texts(), QList<QString>{u"Pinned"_s});
+    QCOMPARE(f.store().archive().first().items.first().text, u"Left open"_s);
+}
+
+void RowViewTest::shouldLeaveNotesAsTheyWereAfterAddNoteAndEscape() {
+    TodoItem item = task(u"Shop"_s);
+    item.notes = {u"milk"_s};
+    ViewFixture f;
+    f.start({item});
+    QVERIFY(f.chooseFromMenu(item.id, u"addNoteAction"_s));
+    QCOMPARE(f.sel->noteEditingID(), item.id);
+    QCOMPARE(f.sel->noteEditingIndex(), 1);
+    InlineEditor* editor = f.row(item.id)->noteEditor();
+    QVERIFY(editor && editor->hasFocus());
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QVERIFY(!f.sel->noteEditingID());
+    QCOMPARE(f.store().items().first().notes, QStringList{u"milk"_s});
+}
+
+void RowViewTest::shouldRemoveANoteClearedByEditing() {
+    TodoItem item = task(u"Shop"_s);
+    item.notes = {u"milk"_s, u"eggs"_s, u"bread"_s};
+    ViewFixture f;
+    f.start({item});
+    RowView* row = f.row(item.id);
+    NoteLine* eggs = row->noteLines()[1];
+    QTest::mouseDClick(eggs, Qt::LeftButton, {}, QPoint(2, 2));
+    QApplication::processEvents();
+    QVERIFY(!f.sel->editingID()); // the note, not the title
+    QCOMPARE(f.sel->noteEditingID(), item.id);
+    InlineEditor* editor = row->noteEditor();
+    QCOMPARE(editor->text(), u"eggs"_s);
+    retype(editor, u"  "_s);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCOMPARE(f.store().items().first().notes, (QStringList{u"milk"_s, u"bread"_s}));
+    QCOMPARE(row->noteLines().size(), 2);
+}
+
+void RowViewTest::shouldOfferAddNoteUpToNineNotes() {
+    TodoItem nine = task(u"Nine"_s);
+    TodoItem ten = task(u"Ten"_s);
+    for (int i = 0; i < 10; ++i) {
+        if (i < 9)
+            nine.notes.append(u"n%1"_s.arg(i));
+        ten.notes.append(u"n%1"_s.arg(i));
+    }
+    ViewFixture f;
+    f.start({nine, ten});
+    std::unique_ptr<QMenu> nineMenu(f.row(nine.id)->makeContextMenu());
+    std::unique_ptr<QMenu> tenMenu(f.row(ten.id)->makeContextMenu());
+    QVERIFY(nineMenu->findChild<QAction*>(u"addNoteAction"_s));
+    QVERIFY(!tenMenu->findChild<QAction*>(u"addNoteAction"_s));
+    // the menu's order
+    QStringList names;
+    for (const QAction* action : tenMenu->actions())
+        names.append(action->isSeparator() ? u"|"_s : action->objectName());
+    QCOMPARE(names, (QStringList{u"tickAction"_s, u"highlightAction"_s, u"pinAction"_s,
+                                 u"tomorrowAction"_s, u"|"_s, u"repeatOff"_s, u"repeatEveryDay"_s,
+                                 u"repeatWeekdays"_s, u"|"_s, u"deleteAction"_s}));
+}
+
+void RowViewTest::shouldSetTheRepeatChoice() {
+    TodoItem item = task(u"Stand-up"_s);
+    ViewFixture f;
+    f.start({item});
+    QVERIFY(f.chooseFromMenu(item.id, u"repeatWeekdays"_s));
+    TodoItem stored = f.store().items().first();
+    QVERIFY(stored.repeats);
+    QCOMPARE(stored.schedule, Schedule::weekdays);
+    RepeatMark* mark = f.row(item.id)->repeatMark();
+    QVERIFY(mark && mark->isVisible() && mark->weekdays());
+    QCOMPARE(mark->toolTip(), u"Repeats Mon–Fri"_s);
+    {
+        std::unique_ptr<QMenu> menu(f.row(item.id)->makeContextMenu());
+        QVERIFY(menu->findChild<QAction*>(u"repeatWeekdays"_s)->isChecked());
+        QVERIFY(!menu->findChild<QAction*>(u"repeatOff"_s)->isChecked());
+    }
+    QVERIFY(f.chooseFromMenu(item.id, u"repeatOff"_s));
+    stored = f.store().items().first();
+    QVERIFY(!stored.repeats);
+    QCOMPARE(stored.schedule, Schedule::weekdays); // kept for later
+    QVERIFY(!mark->isVisible());
+    QVERIFY(f.chooseFromMenu(item.id, u"repeatEveryDay"_s));
+    QCOMPARE(f.store().items().first().schedule, Schedule::everyDay);
+    QCOMPARE(mark->toolTip(), u"Repeats every day"_s);
+}
+
+void RowViewTest::shouldTickOnlyItsOwnTaskWithTheDot() {
+    const TodoList items{task(u"A"_s), task(u"B"_s)};
+    ViewFixture f;
+    f.start(items);
+    f.sel->setSelection({items[0].id, items[1].id});
+    CheckDot* dot = f.row(items[0].id)->checkDot();
+    QCOMPARE(dot->accessibleName(), u"Tick"_s);
+    QTest::mouseClick(dot, Qt::LeftButton, {}, QPoint(1, 1)); // within the larger hit area
+    QVERIFY(f.find(u"A"_s)->done);
+    QVERIFY(!f.find(u"B"_s)->done);
+    QVERIFY(dot->done());
+    QCOMPARE(dot->accessibleName(), u"Untick"_s);
+    QCOMPARE(f.sel->selection().size(), 2);
+}
+
+void RowViewTest::shouldShowPinAsButtonOnlyOnHover() {
+    TodoItem pinned = task(u"Pay rent"_s);
+    pinned.pinnedTop = true;
+    const TodoItem plain = task(u"Gym"_s);
+    ViewFixture f;
+    f.start({pinned, plain});
+    RowView* row = f.row(pinned.id);
+    SymbolButton* pin = row->pinButton();
+    QVERIFY(pin && pin->isVisible());
+    QCOMPARE(pin->symbol(), u"pin.fill"_s);
+    QVERIFY(pin->testAttribute(Qt::WA_TransparentForMouseEvents)); // a mark, not a button
+    QVERIFY(!f.row(plain.id)->pinButton() || !f.row(plain.id)->pinButton()->isVisible());
+
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), row->mapToGlobal(QPointF(5, 5)));
+    QApplication::sendEvent(row, &enter);
+    QVERIFY(!pin->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QCOMPARE(pin->toolTip(), u"Unpin"_s);
+    QTest::mouseClick(pin, Qt::LeftButton);
+    QVERIFY(!f.find(u"Pay rent"_s)->pinnedTop);
+    QCOMPARE(pin->symbol(), u"pin"_s);
+    QCOMPARE(pin->toolTip(), u"Pin to top"_s);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(row, &leave);
+    QVERIFY(!pin->isVisible());
+}
+
+void RowViewTest::shouldOfferTheFirstWebAddress() {
+    const TodoItem linked = task(u"Read example.com/guide then www.other.org"_s);
+    const TodoItem unlinked = task(u"Open file:///etc/passwd"_s);
+    ViewFixture f;
+    f.start({linked, unlinked});
+    SymbolButton* link = f.row(linked.id)->linkButton();
+    QVERIFY(link && link->isVisible());
+    QCOMPARE(link->toolTip(), u"http://example.com/guide"_s);
+    QVERIFY(!f.row(unlinked.id)->linkButton());
+    // clicking it neither selects nor edits the row
+    f.sel->setSelection({});
+    QTest::mouseDClick(link, Qt::LeftButton);
+    QVERIFY(f.sel->selection().isEmpty());
+    QVERIFY(!f.sel->editingID());
+}
+
+void RowViewTest::shouldDrawDoneTasksStruckAndDim() {
+    TodoItem done = task(u"Post the parcel"_s, true);
+    done.notes = {u"tracked"_s};
+    done.highlighted = true;
+    ViewFixture f;
+    f.start({done});
+    RowView* row = f.row(done.id);
+    QVERIFY(row->titleText()->strikeOut());
+    QCOMPARE(row->titleText()->tone(), Tone::secondary);
+    QCOMPARE(row->noteLines().first()->opacity(), 0.55);
+    // a done, highlighted task shows no highlight: the row paints nothing behind itself
+    QImage image(row->size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    row->render(&image, {}, {}, QWidget::RenderFlags());
+    QCOMPARE(image.pixelColor(row->width() - 3, row->height() / 2).alpha(), 0);
+    // undone, the highlight shows
+    TodoItem undone = f.store().items().first();
+    undone.done = false;
+    f.store().setItems({undone});
+    image.fill(Qt::transparent);
+    row->render(&image, {}, {}, QWidget::RenderFlags());
+    QVERIFY(image.pixelColor(row->width() - 3, row->height() / 2).alpha() > 0);
+}
+
+QTEST_MAIN(RowViewTest)
+#include "tst_row_view.moc"
