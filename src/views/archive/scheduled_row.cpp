@@ -160,6 +160,18 @@ void ScheduledRow::focusField() {
     }
 }
 
+QRect ScheduledRow::openFieldRect() const {
+    if (m_titleOpen && !m_titleField->isHidden()) {
+        QRect field = m_titleField->geometry();
+        if (!m_preview->isHidden())
+            field |= m_preview->geometry();
+        return field;
+    }
+    if (m_noteOpen && !m_noteField->isHidden())
+        return m_noteField->geometry();
+    return {};
+}
+
 void ScheduledRow::updatePreview() {
     std::optional<std::pair<QString, QString>> token;
     if (m_titleOpen)
