@@ -18,6 +18,7 @@ public:
 
     QSize sizeHint() const override { return {diameter, diameter}; }
     void setGlyphShown(bool shown);
+    bool glyphShown() const { return m_glyphShown; }
 
     static constexpr int diameter = 12;
 

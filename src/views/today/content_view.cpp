@@ -4,6 +4,7 @@
 #include "state/uistate.h"
 #include "store/store.h"
 #include "views/archive/archive_area.h"
+#include "views/common/hover_check.h"
 #include "views/common/key_names.h"
 #include "views/common/overlay_scroller.h"
 #include "views/common/view_colours.h"
@@ -94,6 +95,7 @@ ContentView::ContentView(const ViewContext& context, QWidget* parent)
     connect(m_composer, &Composer::commitRequested, this, &ContentView::commitDraft);
     connect(m_composer, &Composer::focusChanged, this, &ContentView::setAddFocused);
     setArchiveArea(new ArchiveArea(context));
+    hover::followPointerAfterPopups();
     connectState();
     applySettings();
     applyMode();
