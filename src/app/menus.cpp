@@ -7,6 +7,7 @@
 #include "app/quick_add_key_dialog.h"
 #include "app/undo_commands.h"
 #include "app/updater.h"
+#include "app/utility_window.h"
 #include "app/window_controls.h"
 #include "app/write_failure_text.h"
 #include "language/i18n.h"
@@ -29,7 +30,6 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
-#include <QScreen>
 #include <QSettings>
 #include <QToolButton>
 #include <QUrl>
@@ -528,9 +528,7 @@ void AppMenus::chooseQuickAddKey() {
 void AppMenus::showAbout() {
     if (!m_about)
         m_about = new AboutDialog(m_delegate.window());
-    m_about->show();
-    m_about->raise();
-    m_about->activateWindow();
+    UtilityWindow::of(m_about, m_delegate.window())->present();
 }
 
 QString AppMenus::supportEmail() const {
@@ -566,29 +564,28 @@ void AppMenus::pasteTasks() {
 }
 
 void AppMenus::showShortcuts() {
-    if (!m_shortcutsPanel && m_shortcutsPanelFactory)
-        m_shortcutsPanel = m_shortcutsPanelFactory();
+    // The key that opens the panel closes it again. The main window's shortcuts reach its
+    // utility windows, so the panel needs no shortcut of its own for it.
+    if (m_shortcutsPanel && m_shortcutsPanel->isActiveWindow()) {
+        m_shortcutsPanel->close();
+        return;
+    }
     if (!m_shortcutsPanel) {
-        auto* panel = new QWidget(m_delegate.window(),
-                                  Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-        panel->setObjectName(u"shortcutsPanel"_s);
-        panel->setAttribute(Qt::WA_DeleteOnClose, false);
-        QPalette background = panel->palette();
-        background.setColor(QPalette::Window, Palette::paperNS());
-        panel->setPalette(background);
-        panel->setAutoFillBackground(true);
-        m_shortcutsPanel = panel;
+        m_shortcutsPanel = m_shortcutsPanelFactory ? m_shortcutsPanelFactory() : nullptr;
+        if (!m_shortcutsPanel) {
+            auto* panel = new QWidget(m_delegate.window(),
+                                      Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+            panel->setObjectName(u"shortcutsPanel"_s);
+            panel->setAttribute(Qt::WA_DeleteOnClose, false);
+            QPalette background = panel->palette();
+            background.setColor(QPalette::Window, Palette::paperNS());
+            panel->setPalette(background);
+            panel->setAutoFillBackground(true);
+            m_shortcutsPanel = panel;
+        }
     }
     m_shortcutsPanel->setWindowTitle(localised("Shortcuts"));
-    m_shortcutsPanel->adjustSize();
-    if (const QScreen* screen = m_delegate.window()->screen()) {
-        QRect frame = m_shortcutsPanel->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        m_shortcutsPanel->move(frame.topLeft());
-    }
-    m_shortcutsPanel->show();
-    m_shortcutsPanel->raise();
-    m_shortcutsPanel->activateWindow();
+    UtilityWindow::of(m_shortcutsPanel, m_delegate.window())->present();
 }
 
 void AppMenus::checkForUpdates() {
