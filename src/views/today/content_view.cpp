@@ -161,7 +161,7 @@ void ContentView::applyMode() {
 void ContentView::applySettings() {
     const UIState& ui = *m_context.ui;
     m_composer->setEntryFont(ui.nsBaseFont());
-    m_composer->setPlaceholderText(I18n::t(u"Add a task"_s));
+    m_composer->setPlaceholder(I18n::t(u"Add a task"_s));
     m_composer->setToolTip(
         I18n::t(u"%1 adds · %2 for another line · %3 for tomorrow · \"task // note\" attaches a "
                 u"note · trailing ! pins, * repeats, *w repeats Mon–Fri"_s)
