@@ -257,7 +257,16 @@ QMenu* AppMenus::buildMenu() {
     choices(view, appearances, &AppMenus::setAppearance, this);
     view->addSeparator();
     choices(submenu(view, "Paper"), papers, &AppMenus::setPaperTone, this);
-    choices(submenu(view, "Font"), fonts, &AppMenus::setFontDesign, this);
+    QMenu* font = submenu(view, "Font");
+    choices(font, fonts, &AppMenus::setFontDesign, this);
+    // Without a rounded face the choice would change nothing: say what it needs instead.
+    if (UIState::roundedFamily().isEmpty()) {
+        QAction* rounded = findItem(font, localised("Rounded"));
+        rounded->setEnabled(false);
+        rounded->setToolTip(localised("Install a rounded font, such as %1, to use this design.")
+                                .arg(UIState::packagedRoundedFamily));
+        font->setToolTipsVisible(true);
+    }
     choices(submenu(view, "Text Size"), textSizes, &AppMenus::setTextSize, this);
     choices(submenu(view, "Margin"), margins, &AppMenus::setMargin, this);
     view->addSeparator();
@@ -291,12 +300,10 @@ QMenu* AppMenus::buildMenu() {
     item(
         help, localised("Shortcuts"), [this] { showShortcuts(); },
         QKeySequence(Qt::CTRL | Qt::Key_Slash));
-    QAction* feedback = item(help, localised("Send Feedback"), [this] { sendFeedback(); });
-    if (supportEmail().isEmpty()) {
-        feedback->setEnabled(false);
-        feedback->setToolTip(localised("No feedback address is set in this build."));
-    }
-    help->setToolTipsVisible(true);
+    // A build without an address to write to has no such command.
+    item(help, localised("Send Feedback"), [this] {
+        sendFeedback();
+    })->setVisible(!supportEmail().isEmpty());
     root->installEventFilter(this);
     for (QMenu* menu : root->findChildren<QMenu*>())
         menu->installEventFilter(this);

@@ -331,11 +331,28 @@ private Q_SLOTS:
         {
             Menus m;
             QVERIFY(m.menus->supportEmail().isEmpty());
-            QVERIFY(!feedback(m)->isEnabled());
+            QVERIFY(!feedback(m)->isVisible());
         }
         Menus m({{u"supportEmail"_s, u"help@example.org"_s}});
         QCOMPARE(m.menus->supportEmail(), u"help@example.org"_s);
+        QVERIFY(feedback(m)->isVisible());
         QVERIFY(feedback(m)->isEnabled());
+    }
+
+    void shouldOfferTheRoundedDesignOnlyWithARoundedFace() {
+        Menus m;
+        QAction* rounded = nullptr;
+        for (QAction* a : m.sub(u"View"_s, u"Font"_s)->actions()) {
+            if (a->text() == u"Rounded")
+                rounded = a;
+        }
+        QVERIFY(rounded);
+        const QString family = UIState::roundedFamily();
+        // The package brings Quicksand, and so does scripts/install-deps for the tests.
+        QVERIFY2(!family.isEmpty(), "no rounded font installed");
+        QVERIFY(rounded->isEnabled());
+        QCOMPARE(UIState::designFont(FontDesign::rounded, 13).family(), family);
+        QVERIFY(UIState::designFont(FontDesign::standard, 13).family() != family);
     }
 
     void shouldShowTheAboutDialog() {
