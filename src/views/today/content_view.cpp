@@ -7,6 +7,7 @@
 #include "views/common/hover_check.h"
 #include "views/common/key_names.h"
 #include "views/common/overlay_scroller.h"
+#include "views/common/tool_tips.h"
 #include "views/common/view_colours.h"
 #include "views/today/add_field.h"
 #include "views/today/composer.h"
@@ -96,6 +97,7 @@ ContentView::ContentView(const ViewContext& context, QWidget* parent)
     connect(m_composer, &Composer::focusChanged, this, &ContentView::setAddFocused);
     setArchiveArea(new ArchiveArea(context));
     hover::followPointerAfterPopups();
+    toolTips::wrapAtReadableWidth();
     connectState();
     applySettings();
     applyMode();
