@@ -7,6 +7,8 @@
 #include "views/today/check_dot.h"
 #include "views/today/repeat_mark.h"
 
+#include <QFontMetrics>
+
 using namespace Qt::StringLiterals;
 using namespace wendle;
 using namespace wendle::test;
@@ -18,6 +20,10 @@ private Q_SLOTS:
     void shouldEndTitleEdits_data();
     void shouldEndTitleEdits();
     void shouldPreviewTheDayOfATokenWhileTyping();
+    void shouldKeepTheStartOfTheTitleInViewBesideThePreview_data();
+    void shouldKeepTheStartOfTheTitleInViewBesideThePreview();
+    void shouldKeepTheRowsHeightWhenAFieldOpens_data();
+    void shouldKeepTheRowsHeightWhenAFieldOpens();
     void shouldEndTheEditWhenFocusMovesAway();
     void shouldEndTheEditOfATaskThatTheDayChangeFiled();
     void shouldLeaveNotesAsTheyWereAfterAddNoteAndEscape();
@@ -110,6 +116,76 @@ void RowViewTest::shouldPreviewTheDayOfATokenWhileTyping() {
     QTest::keyClick(editor, Qt::Key_Backspace);
     QTest::keyClick(editor, Qt::Key_Backspace);
     QVERIFY(!preview->isVisible());
+}
+
+void RowViewTest::shouldKeepTheStartOfTheTitleInViewBesideThePreview_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("below");
+    QTest::newRow("short: the preview beside") << u"Gym"_s << false;
+    QTest::newRow("long: the preview on its own line") << u"Return library books"_s << true;
+}
+
+void RowViewTest::shouldKeepTheStartOfTheTitleInViewBesideThePreview() {
+    QFETCH(QString, title);
+    QFETCH(bool, below);
+    const TodoList items{task(title)};
+    ViewFixture f;
+    f.start(items);
+    RowView* row = f.row(items[0].id);
+    InlineEditor* editor = openTitle(f, items[0].id);
+    editor->end(false);
+    QTest::keyClicks(editor, u" >2/1"_s);
+    TextBlock* preview = row->datePreview();
+    QVERIFY(preview->isVisible());
+    // The first letter of the title is the one at the field's leading edge: nothing scrolled
+    // out of view.
+    const QPoint start(InlineEditor::textIndent + 1, editor->height() / 2);
+    QCOMPARE(editor->cursorPositionAt(start), 0);
+    QVERIFY(QFontMetrics(editor->font()).horizontalAdvance(editor->text()) < editor->width());
+    // The preview shows whole, beside the field or on a line of its own below it.
+    QCOMPARE(preview->width(), preview->naturalWidth());
+    QVERIFY(!preview->geometry().intersects(editor->geometry().adjusted(0, 1, 0, -1)));
+    QCOMPARE(preview->y() >= editor->geometry().bottom(), below);
+    QVERIFY(row->rect().contains(preview->geometry()));
+}
+
+void RowViewTest::shouldKeepTheRowsHeightWhenAFieldOpens_data() {
+    QTest::addColumn<bool>("note");
+    QTest::addColumn<QString>("textSize");
+    for (const QString& size : {u"small"_s, u"medium"_s, u"large"_s}) {
+        QTest::newRow(qPrintable(u"title, "_s + size)) << false << size;
+        QTest::newRow(qPrintable(u"note, "_s + size)) << true << size;
+    }
+}
+
+void RowViewTest::shouldKeepTheRowsHeightWhenAFieldOpens() {
+    QFETCH(bool, note);
+    QFETCH(QString, textSize);
+    TodoItem item = task(u"Call Sam"_s);
+    item.notes = {u"about the deck"_s, u"and the budget"_s};
+    const TodoItem below = task(u"Gym"_s);
+    ViewFixture f;
+    f.start({item, below}, {{u"textSize"_s, textSize}});
+    RowView* row = f.row(item.id);
+    const int height = row->height();
+    const int next = f.row(below.id)->y();
+    const TextBlock* text = note ? static_cast<TextBlock*>(row->noteLines()[0]) : row->titleText();
+    const int baseline = text->y() + text->firstBaseline();
+    // WHEN the title or the first note opens for editing
+    if (note) {
+        QTest::mouseDClick(row->noteLines()[0], Qt::LeftButton);
+        for (int turn = 0; turn < 3; ++turn) // the edit begins, then the field takes the focus
+            QApplication::processEvents();
+    } else {
+        openTitle(f, item.id);
+    }
+    InlineEditor* editor = note ? row->noteEditor() : row->titleEditor();
+    QVERIFY(editor && editor->hasFocus());
+    // THEN the row keeps its height, the rows below stay, and the text stays on its baseline
+    QCOMPARE(row->height(), height);
+    QCOMPARE(row->heightForWidth(row->width()), height);
+    QCOMPARE(f.row(below.id)->y(), next);
+    QCOMPARE(editor->y() + editor->baselineOffset(), baseline);
 }
 
 void RowViewTest::shouldEndTheEditWhenFocusMovesAway() {
