@@ -8,6 +8,10 @@
 #include "views/today/repeat_mark.h"
 
 #include <QFontMetrics>
+#include <QImage>
+#include <QMenu>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 using namespace wendle;
@@ -30,6 +34,7 @@ private Q_SLOTS:
     void shouldRemoveANoteClearedByEditing();
     void shouldOfferAddNoteUpToNineNotes();
     void shouldSetTheRepeatChoice();
+    void shouldAlignTheRepeatTitleWithTheItems();
     void shouldTickOnlyItsOwnTaskWithTheDot();
     void shouldShowPinAsButtonOnlyOnHover();
     void shouldOfferTheFirstWebAddress();
@@ -299,6 +304,53 @@ void RowViewTest::shouldSetTheRepeatChoice() {
     QVERIFY(f.chooseFromMenu(item.id, u"repeatEveryDay"_s));
     QCOMPARE(f.store().items().first().schedule, Schedule::everyDay);
     QCOMPARE(mark->toolTip(), u"Repeats every day"_s);
+}
+
+namespace {
+// The leftmost pixel within a menu's rectangle that is not the background, the menu's frame
+// left out.
+int leftmostInk(const QImage& image, const QRect& rect) {
+    const QRect area = rect.adjusted(3, 3, -3, -3);
+    const QColor background = image.pixelColor(area.right(), area.center().y());
+    int leftmost = area.right();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x < leftmost; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (qAbs(c.lightness() - background.lightness()) > 40) {
+                leftmost = x;
+                break;
+            }
+        }
+    }
+    return leftmost;
+}
+} // namespace
+
+void RowViewTest::shouldAlignTheRepeatTitleWithTheItems() {
+    const TodoList items{task(u"Gym"_s)};
+    ViewFixture f;
+    f.start(items);
+    std::unique_ptr<QMenu> menu(f.row(items[0].id)->makeContextMenu());
+    menu->popup(f.view->mapToGlobal(QPoint(20, 20)));
+    QVERIFY(QTest::qWaitForWindowExposed(menu.get()));
+    const QImage image = menu->grab().toImage();
+    const auto rectOf = [&](const QString& text) {
+        for (QAction* a : menu->actions()) {
+            if (a->text() == text)
+                return menu->actionGeometry(a);
+        }
+        return QRect();
+    };
+    const QRect section = rectOf(u"Repeat"_s);
+    QVERIFY(!section.isEmpty());
+    // The title sits in the lower part of its section, below the separator line.
+    const QRect title = section.adjusted(0, section.height() / 2, 0, 0);
+    const int titleStart = leftmostInk(image, title);
+    for (const QString& item : {u"Tick"_s, u"Move to tomorrow"_s, u"Delete"_s})
+        QVERIFY2(qAbs(leftmostInk(image, rectOf(item)) - titleStart) <= 1, qPrintable(item));
+    // and a line still parts the section from the items above it
+    QVERIFY(section.height() > rectOf(u"Tick"_s).height());
+    menu->close();
 }
 
 void RowViewTest::shouldTickOnlyItsOwnTaskWithTheDot() {
