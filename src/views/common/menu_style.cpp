@@ -28,6 +28,7 @@ QStyleOptionMenuItem titleOf(const QStyleOptionMenuItem& section) {
     title.checked = false;
     title.icon = QIcon();
     title.state &= ~(QStyle::State_Enabled | QStyle::State_Selected | QStyle::State_Sunken);
+    title.palette.setCurrentColorGroup(QPalette::Disabled);
     return title;
 }
 
