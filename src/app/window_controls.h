@@ -39,6 +39,8 @@ public:
     explicit WindowControls(QWidget* window);
 
     void addControl(QWidget* control);
+    // Names the controls in the interface language.
+    void retranslate();
 
     // Where the group sits: centred in the 34 px header strip.
     static constexpr int leadingInset = 10;

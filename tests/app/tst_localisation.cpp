@@ -143,6 +143,10 @@ private Q_SLOTS:
                  I18n::t(u"Past days"_s));
         QCOMPARE(w.view->header()->toolTip(), I18n::t(u"Double-click to collapse"_s));
         QCOMPARE(app.menus->menuButton()->toolTip(), I18n::t(u"Menu"_s));
+        QCOMPARE(w.window()->findChild<QWidget*>(u"closeButton"_s)->accessibleName(),
+                 u"Schließen"_s);
+        QCOMPARE(w.window()->findChild<QWidget*>(u"minimiseButton"_s)->accessibleName(),
+                 u"Minimieren"_s);
         w.ui().setShowingArchive(true);
         WindowFixture::settle();
         auto* search = w.window()->findChild<QLineEdit*>(u"archiveSearch"_s);
