@@ -18,7 +18,7 @@ QPoint besidePosition(const QRect& anchor, const QSize& frame, const QRect& area
         if (!x && fits(side))
             x = side;
     }
-    if (!x || frame.height() > area.height()) {
+    if (!x || !anchor.isValid() || frame.height() > area.height()) {
         QRect centred(QPoint(), frame);
         centred.moveCenter(area.center());
         return centred.topLeft();

@@ -30,6 +30,7 @@ private Q_SLOTS:
             << QRect(100, 0, 300, 34) << panel << false << QPoint(412, 30);
         QTest::newRow("no room on either side: centred")
             << QRect(300, 200, 680, 400) << panel << false << QPoint(472, 155);
+        QTest::newRow("no main window: centred") << QRect() << panel << false << QPoint(472, 155);
         QTest::newRow("taller than the screen: centred")
             << QRect(100, 200, 300, 400) << QSize(336, 900) << false << QPoint(472, -35);
     }
