@@ -113,6 +113,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/wendle/Wendle)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The face of the Rounded font design; without one that choice would look like System.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-quicksand")
 # qt6-wayland: on a Wayland session without XWayland, Wendle runs as a Wayland client.
 # qt6-translations-l10n: Qt's own texts (context menus, standard buttons, key names) in the
 # interface language.

@@ -8,7 +8,7 @@
 #include "app/quick_add_key_text.h"
 #include "app/save_failure_report.h"
 #include "app/status_item.h"
-#include "state/vanished_tasks.h"
+#include "app/window_controls.h"
 #include "app/write_failure_text.h"
 #include "platform/day_watcher.h"
 #include "platform/desktop_notification_center.h"
@@ -25,6 +25,7 @@
 #include "state/preferences.h"
 #include "state/selection_model.h"
 #include "state/uistate.h"
+#include "state/vanished_tasks.h"
 #include "state/window_frames.h"
 #include "store/arrivals.h"
 #include "store/store.h"
@@ -100,11 +101,13 @@ void AppDelegate::applicationDidFinishLaunching() {
 
     connect(m_ui.get(), &UIState::compactChanged, this, &AppDelegate::applyCompact,
             Qt::QueuedConnection);
-    // The notices in the new language; one the user closed stays closed.
+    // The notices and the window controls in the new language; a notice the user closed stays
+    // closed.
     connect(m_ui.get(), &UIState::languageChanged, this, [this] {
         if (m_notices->find(Notice::Topic::quickAddKey))
             showQuickAddKeyState();
         m_saveFailures->retranslate();
+        m_window->controls()->retranslate();
     });
     connect(
         m_ui.get(), &UIState::paperToneChanged, this, [this] { applyAppearance(); },

@@ -7,6 +7,7 @@
 #include "app/quick_add_key.h"
 #include "app/quick_add_key_text.h"
 #include "app/start_failure.h"
+#include "app/window_controls.h"
 #include "language/i18n.h"
 #include "platform/clock.h"
 #include "platform/display_check.h"
@@ -15,6 +16,7 @@
 #include "state/preferences.h"
 #include "views/shortcuts/shortcuts_panel.h"
 #include "views/today/content_view.h"
+#include "views/today/header_view.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -148,6 +150,7 @@ int main(int argc, char* argv[]) {
         context.notices = &d.notices();
         auto* view = new ContentView(context);
         QObject::connect(&d, &AppDelegate::focusAddRequested, view, &ContentView::focusAdd);
+        view->header()->setControls(d.window()->controls());
         return view;
     });
     // Every later launch asks for quick add, the desktop entry's New Task action included.

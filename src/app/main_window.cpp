@@ -5,6 +5,8 @@
 #include "platform/x11_window.h"
 #include "state/palette.h"
 #include "state/window_frames.h"
+#include "views/common/hover_check.h"
+#include "views/common/tool_tips.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -42,6 +44,10 @@ MainWindow::MainWindow(QWidget* parent)
     m_settle->setSingleShot(true);
     m_settle->setInterval(settleMs);
     connect(m_settle, &QTimer::timeout, this, &MainWindow::frameSettled);
+    // The controls and the menu button show a hover look, which a menu may leave behind.
+    hover::followPointerAfterPopups();
+    // The menus' tooltips are read here too.
+    toolTips::wrapAtReadableWidth();
     // Quitting closes every window first, and a window that refuses stops the quit: the
     // session's logout included.
     QCoreApplication::instance()->installEventFilter(this);

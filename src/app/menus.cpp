@@ -7,6 +7,7 @@
 #include "app/quick_add_key_dialog.h"
 #include "app/undo_commands.h"
 #include "app/updater.h"
+#include "app/utility_window.h"
 #include "app/window_controls.h"
 #include "app/write_failure_text.h"
 #include "language/i18n.h"
@@ -29,7 +30,6 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
-#include <QScreen>
 #include <QSettings>
 #include <QToolButton>
 #include <QUrl>
@@ -257,7 +257,16 @@ QMenu* AppMenus::buildMenu() {
     choices(view, appearances, &AppMenus::setAppearance, this);
     view->addSeparator();
     choices(submenu(view, "Paper"), papers, &AppMenus::setPaperTone, this);
-    choices(submenu(view, "Font"), fonts, &AppMenus::setFontDesign, this);
+    QMenu* font = submenu(view, "Font");
+    choices(font, fonts, &AppMenus::setFontDesign, this);
+    // Without a rounded face the choice would change nothing: say what it needs instead.
+    if (UIState::roundedFamily().isEmpty()) {
+        QAction* rounded = findItem(font, localised("Rounded"));
+        rounded->setEnabled(false);
+        rounded->setToolTip(localised("Install a rounded font, such as %1, to use this design.")
+                                .arg(UIState::packagedRoundedFamily));
+        font->setToolTipsVisible(true);
+    }
     choices(submenu(view, "Text Size"), textSizes, &AppMenus::setTextSize, this);
     choices(submenu(view, "Margin"), margins, &AppMenus::setMargin, this);
     view->addSeparator();
@@ -291,12 +300,10 @@ QMenu* AppMenus::buildMenu() {
     item(
         help, localised("Shortcuts"), [this] { showShortcuts(); },
         QKeySequence(Qt::CTRL | Qt::Key_Slash));
-    QAction* feedback = item(help, localised("Send Feedback"), [this] { sendFeedback(); });
-    if (supportEmail().isEmpty()) {
-        feedback->setEnabled(false);
-        feedback->setToolTip(localised("No feedback address is set in this build."));
-    }
-    help->setToolTipsVisible(true);
+    // A build without an address to write to has no such command.
+    item(help, localised("Send Feedback"), [this] {
+        sendFeedback();
+    })->setVisible(!supportEmail().isEmpty());
     root->installEventFilter(this);
     for (QMenu* menu : root->findChildren<QMenu*>())
         menu->installEventFilter(this);
@@ -528,9 +535,7 @@ void AppMenus::chooseQuickAddKey() {
 void AppMenus::showAbout() {
     if (!m_about)
         m_about = new AboutDialog(m_delegate.window());
-    m_about->show();
-    m_about->raise();
-    m_about->activateWindow();
+    UtilityWindow::of(m_about, m_delegate.window())->present();
 }
 
 QString AppMenus::supportEmail() const {
@@ -566,29 +571,28 @@ void AppMenus::pasteTasks() {
 }
 
 void AppMenus::showShortcuts() {
-    if (!m_shortcutsPanel && m_shortcutsPanelFactory)
-        m_shortcutsPanel = m_shortcutsPanelFactory();
+    // The key that opens the panel closes it again. The main window's shortcuts reach its
+    // utility windows, so the panel needs no shortcut of its own for it.
+    if (m_shortcutsPanel && m_shortcutsPanel->isActiveWindow()) {
+        m_shortcutsPanel->close();
+        return;
+    }
     if (!m_shortcutsPanel) {
-        auto* panel = new QWidget(m_delegate.window(),
-                                  Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-        panel->setObjectName(u"shortcutsPanel"_s);
-        panel->setAttribute(Qt::WA_DeleteOnClose, false);
-        QPalette background = panel->palette();
-        background.setColor(QPalette::Window, Palette::paperNS());
-        panel->setPalette(background);
-        panel->setAutoFillBackground(true);
-        m_shortcutsPanel = panel;
+        m_shortcutsPanel = m_shortcutsPanelFactory ? m_shortcutsPanelFactory() : nullptr;
+        if (!m_shortcutsPanel) {
+            auto* panel = new QWidget(m_delegate.window(),
+                                      Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+            panel->setObjectName(u"shortcutsPanel"_s);
+            panel->setAttribute(Qt::WA_DeleteOnClose, false);
+            QPalette background = panel->palette();
+            background.setColor(QPalette::Window, Palette::paperNS());
+            panel->setPalette(background);
+            panel->setAutoFillBackground(true);
+            m_shortcutsPanel = panel;
+        }
     }
     m_shortcutsPanel->setWindowTitle(localised("Shortcuts"));
-    m_shortcutsPanel->adjustSize();
-    if (const QScreen* screen = m_delegate.window()->screen()) {
-        QRect frame = m_shortcutsPanel->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        m_shortcutsPanel->move(frame.topLeft());
-    }
-    m_shortcutsPanel->show();
-    m_shortcutsPanel->raise();
-    m_shortcutsPanel->activateWindow();
+    UtilityWindow::of(m_shortcutsPanel, m_delegate.window())->present();
 }
 
 void AppMenus::checkForUpdates() {

@@ -1,5 +1,6 @@
 #include "app/updater.h"
 
+#include "app/utility_window.h"
 #include "feed/feed_rules.h"
 #include "language/i18n.h"
 #include "state/preferences.h"
@@ -221,7 +222,9 @@ void Updater::show(const UpdateAnswer& answer, QWidget* parent) const {
         break;
     }
     box->addButton(QMessageBox::Close);
-    box->open();
+    // Beside the main window, which stays usable meanwhile.
+    box->setModal(false);
+    UtilityWindow::of(box, parent, UtilityWindow::CloseControl::never)->present();
 }
 
 } // namespace wendle

@@ -63,13 +63,17 @@ WindowControls::WindowControls(QWidget* window)
     m_close->setObjectName(u"closeButton"_s);
     m_minimise = new WindowControlButton(WindowControlButton::Kind::minimise, this);
     m_minimise->setObjectName(u"minimiseButton"_s);
-    m_close->setAccessibleName(I18n::t(u"Close"_s));
-    m_minimise->setAccessibleName(I18n::t(u"Minimise"_s));
+    retranslate();
     m_layout->addWidget(m_close);
     m_layout->addWidget(m_minimise);
     connect(m_close, &QAbstractButton::clicked, window, &QWidget::close);
     connect(m_minimise, &QAbstractButton::clicked, window, &QWidget::showMinimized);
     setAttribute(Qt::WA_Hover);
+}
+
+void WindowControls::retranslate() {
+    m_close->setAccessibleName(I18n::t(u"Close"_s));
+    m_minimise->setAccessibleName(I18n::t(u"Minimise"_s));
 }
 
 void WindowControls::addControl(QWidget* control) {

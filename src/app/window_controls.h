@@ -18,6 +18,7 @@ public:
 
     QSize sizeHint() const override { return {diameter, diameter}; }
     void setGlyphShown(bool shown);
+    bool glyphShown() const { return m_glyphShown; }
 
     static constexpr int diameter = 12;
 
@@ -38,6 +39,8 @@ public:
     explicit WindowControls(QWidget* window);
 
     void addControl(QWidget* control);
+    // Names the controls in the interface language.
+    void retranslate();
 
     // Where the group sits: centred in the 34 px header strip.
     static constexpr int leadingInset = 10;

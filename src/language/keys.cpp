@@ -93,7 +93,8 @@ const std::array<const char*, translationKeyCount>& translationKeys() {
         QT_TRANSLATE_NOOP("Wendle", "%1 to do"),
         QT_TRANSLATE_NOOP("Wendle", "Usage: %1"),
         QT_TRANSLATE_NOOP("Wendle", "Your daily list."),
-        QT_TRANSLATE_NOOP("Wendle", "bring Wendle forward with the entry field focused, starting it if needed"),
+        QT_TRANSLATE_NOOP(
+            "Wendle", "bring Wendle forward with the entry field focused, starting it if needed"),
         QT_TRANSLATE_NOOP("Wendle", "show this help and exit"),
         QT_TRANSLATE_NOOP("Wendle", "show the version and exit"),
         QT_TRANSLATE_NOOP("Wendle", "unknown option: %1"),
@@ -115,7 +116,7 @@ const std::array<const char*, translationKeyCount>& translationKeys() {
         QT_TRANSLATE_NOOP("Wendle", "Move task"),
         QT_TRANSLATE_NOOP("Wendle", "Space"),
         QT_TRANSLATE_NOOP("Wendle", "Menu"),
-        QT_TRANSLATE_NOOP("Wendle", "No feedback address is set in this build."),
+        QT_TRANSLATE_NOOP("Wendle", "Install a rounded font, such as %1, to use this design."),
         QT_TRANSLATE_NOOP("Wendle", "Version %1"),
         QT_TRANSLATE_NOOP("Wendle", "Released under the MIT License."),
         QT_TRANSLATE_NOOP("Wendle", "Wendle %1 is available."),

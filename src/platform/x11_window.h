@@ -13,4 +13,9 @@ void showOnAllDesktops(QWindow* window);
 // first comes on screen, or grows), so no stale pixels show. Does nothing off X11.
 void setBackground(QWindow* window, const QColor& colour);
 
+// Whether a window manager runs, one that frames windows with their title bar and close button:
+// one that follows the EWMH announces itself with a window named on the root window, which
+// names itself too. Off X11 (Wayland) the compositor or Qt frames every window: true.
+bool windowManagerRunning();
+
 } // namespace wendle::x11

@@ -23,18 +23,6 @@ void assign(UIState* owner, T& field, const T& value, Signal changed) {
     Q_EMIT(owner->*changed)(field);
 }
 
-QString roundedFamily() {
-    static const QString family = [] {
-        for (const QString& name : {u"Nunito"_s, u"Varela Round"_s, u"M PLUS Rounded 1c"_s,
-                                    u"Comfortaa"_s, u"Quicksand"_s, u"Arial Rounded MT Bold"_s}) {
-            if (QFontDatabase::hasFamily(name))
-                return name;
-        }
-        return QString();
-    }();
-    return family;
-}
-
 } // namespace
 
 UIState::UIState(QSettings* prefs, QObject* parent)
@@ -147,6 +135,19 @@ FontDesign UIState::design() const {
 
 QFont UIState::nsBaseFont() const {
     return designFont(design(), baseSize());
+}
+
+QString UIState::roundedFamily() {
+    static const QString family = [] {
+        for (const QString& name :
+             {u"Nunito"_s, u"Varela Round"_s, u"M PLUS Rounded 1c"_s, u"Comfortaa"_s,
+              QString(packagedRoundedFamily), u"Arial Rounded MT Bold"_s}) {
+            if (QFontDatabase::hasFamily(name))
+                return name;
+        }
+        return QString();
+    }();
+    return family;
 }
 
 QFont UIState::designFont(FontDesign design, int pixelSize, QFont::Weight weight) {

@@ -58,6 +58,11 @@ public:
     // The font of a design at a pixel size; serif is the desktop's serif family, rounded the
     // first installed rounded family, else the system font.
     static QFont designFont(FontDesign design, int pixelSize, QFont::Weight weight = QFont::Normal);
+    // The first installed rounded family; empty when there is none, and the rounded design then
+    // looks like the system one.
+    static QString roundedFamily();
+    // The rounded family the package depends on, the one to name to a user who has none.
+    static constexpr QLatin1StringView packagedRoundedFamily{"Quicksand"};
 
 Q_SIGNALS:
     void compactChanged(bool compact);

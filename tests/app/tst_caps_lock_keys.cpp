@@ -1,3 +1,4 @@
+#include "support/xdotool_display.h"
 #include "window_fixture.h"
 
 #include <QProcess>
@@ -60,11 +61,8 @@ private Q_SLOTS:
 };
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") ||
-        QStandardPaths::findExecutable(u"xdotool"_s).isEmpty()) {
-        std::puts("SKIP: needs an X display and xdotool");
-        return 77;
-    }
+    if (wendle::test::missingXdotoolDisplay())
+        return wendle::test::skipped;
     QApplication app(argc, argv);
     CapsLockKeysTest test;
     return QTest::qExec(&test, argc, argv);

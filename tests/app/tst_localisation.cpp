@@ -4,13 +4,19 @@
 #include "app/quick_add_key_text.h"
 #include "language/i18n.h"
 #include "state/notice_board.h"
+#include "views/common/text_block.h"
 #include "views/shortcuts/shortcuts_view.h"
+#include "views/today/footer_view.h"
+#include "views/today/header_view.h"
 #include "window_fixture.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <memory>
 
@@ -115,6 +121,38 @@ private Q_SLOTS:
         QCOMPARE(app.contextMenu().value(0), u"Undo"_s);
         QCOMPARE(app.updateAnswerButton(), u"Close"_s);
         QCOMPARE(app.shownShortcut(u"File"_s, u"New Task"_s), u"Ctrl+N"_s);
+    }
+
+    void shouldWordTheWholeWindowAnewOnALanguageChange() {
+        // GIVEN Wendle in English, with a task for tomorrow
+        Localised app(u"en"_s);
+        WindowFixture& w = app.window;
+        w.store().setTomorrow({TodoItem::make(u"Call"_s)});
+        QPlainTextEdit* composer = w.composer();
+        QCOMPARE(composer->placeholderText(), u"Add a task"_s);
+        const QString englishHelp = composer->toolTip();
+        // WHEN German is chosen from the menu
+        app.menus->setLanguage(u"de"_s);
+        WindowFixture::settle();
+        // THEN every text of the window is German
+        QCOMPARE(composer->placeholderText(), u"Aufgabe hinzufügen"_s);
+        QVERIFY(composer->toolTip() != englishHelp);
+        const QString tomorrow = w.window()->findChild<TextBlock*>(u"tomorrowCount"_s)->text();
+        QVERIFY2(tomorrow.startsWith(I18n::t(u"tomorrow"_s)), qPrintable(tomorrow));
+        QCOMPARE(w.view->footer()->findChild<QWidget*>(u"archiveButton"_s)->toolTip(),
+                 I18n::t(u"Past days"_s));
+        QCOMPARE(w.view->header()->toolTip(), I18n::t(u"Double-click to collapse"_s));
+        QCOMPARE(app.menus->menuButton()->toolTip(), I18n::t(u"Menu"_s));
+        QCOMPARE(w.window()->findChild<QWidget*>(u"closeButton"_s)->accessibleName(),
+                 u"Schließen"_s);
+        QCOMPARE(w.window()->findChild<QWidget*>(u"minimiseButton"_s)->accessibleName(),
+                 u"Minimieren"_s);
+        w.ui().setShowingArchive(true);
+        WindowFixture::settle();
+        auto* search = w.window()->findChild<QLineEdit*>(u"archiveSearch"_s);
+        QVERIFY(search);
+        QCOMPARE(search->placeholderText(), I18n::t(u"Search archive"_s));
+        QVERIFY(I18n::t(u"Search archive"_s) != u"Search archive"_s);
     }
 
     void shouldNameEachKeyWithOneWordEverywhere_data() {

@@ -4,6 +4,7 @@
 #include "app/menus.h"
 #include "app/window_controls.h"
 #include "language/i18n.h"
+#include "menus_fixture.h"
 #include "state/notice_board.h"
 #include "state/uistate.h"
 #include "store/store.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -34,66 +36,6 @@ using namespace wendle;
 using namespace wendle::test;
 
 namespace {
-
-// A launched delegate with its menus, over temporary folders.
-struct Menus {
-    QTemporaryDir dir;
-    QSettings prefs{dir.filePath(u"Wendle.conf"_s), QSettings::IniFormat};
-    ManualTime time{QDateTime(QDate(2026, 6, 15), QTime(10, 0))};
-    std::unique_ptr<AppDelegate> delegate;
-    std::unique_ptr<AppMenus> menus;
-
-    explicit Menus(const QList<std::pair<QString, QString>>& stored = {}) {
-        for (const auto& [key, value] : stored)
-            prefs.setValue(key, value);
-        AppServices services;
-        services.prefs = &prefs;
-        services.dataRoot = dir.filePath(u"data"_s);
-        services.clock = &time;
-        services.scheduler = &time;
-        delegate = std::make_unique<AppDelegate>(services);
-        delegate->applicationDidFinishLaunching();
-        menus = std::make_unique<AppMenus>(
-            *delegate,
-            std::make_unique<LoginItem>(u"io.github.wendle.Wendle"_s, u"/usr/bin/wendle"_s));
-    }
-    ~Menus() {
-        menus.reset();
-        delegate.reset();
-    }
-
-    QMenu* sub(const QString& top, const QString& title) const {
-        for (QAction* a : menus->topMenu(I18n::t(top))->actions()) {
-            if (a->menu() && a->text() == I18n::t(title))
-                return a->menu();
-        }
-        return nullptr;
-    }
-    // The titles of a menu's checked items.
-    static QStringList checked(const QMenu* menu) {
-        QStringList titles;
-        for (const QAction* a : menu->actions()) {
-            if (a->isChecked())
-                titles.append(a->text());
-        }
-        return titles;
-    }
-    void trigger(QMenu* menu, const QString& title) const {
-        for (QAction* a : menu->actions()) {
-            if (a->text() == title) {
-                a->trigger();
-                return;
-            }
-        }
-        QFAIL(qPrintable(u"no item "_s + title));
-    }
-    void press(const QKeySequence& key) const {
-        // Window shortcuts need the window active, which the first key event only starts.
-        delegate->window()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(delegate->window()));
-        QTest::keySequence(delegate->window()->windowHandle(), key);
-    }
-};
 
 QStringList titles(const QMenu* menu) {
     QStringList list;
@@ -331,6 +273,53 @@ private Q_SLOTS:
         QVERIFY(panel->windowTitle() != u"Shortcuts"_s);
     }
 
+    void shouldOpenTheSmallWindowsBesideTheMainWindowAndCloseThemByKey_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QKeySequence>("key");
+        const QKeySequence escape(Qt::Key_Escape);
+        const QKeySequence close(Qt::CTRL | Qt::Key_W);
+        QTest::newRow("Shortcuts, Escape") << u"shortcuts"_s << escape;
+        QTest::newRow("Shortcuts, Ctrl+W") << u"shortcuts"_s << close;
+        QTest::newRow("Shortcuts, Ctrl+/ again")
+            << u"shortcuts"_s << QKeySequence(Qt::CTRL | Qt::Key_Slash);
+        QTest::newRow("About, Escape") << u"about"_s << escape;
+        QTest::newRow("About, Ctrl+W") << u"about"_s << close;
+        QTest::newRow("update answer, Escape") << u"update"_s << escape;
+        QTest::newRow("update answer, Ctrl+W") << u"update"_s << close;
+    }
+    void shouldOpenTheSmallWindowsBesideTheMainWindowAndCloseThemByKey() {
+        QFETCH(QString, window);
+        QFETCH(QKeySequence, key);
+        Menus m;
+        MainWindow* main = m.delegate->window();
+        main->setGeometry(100, 100, 300, 400);
+        QPointer<QWidget> shown;
+        if (window == u"shortcuts") {
+            m.press(QKeySequence(Qt::CTRL | Qt::Key_Slash));
+            shown = m.menus->shortcutsPanel();
+        } else if (window == u"about") {
+            m.trigger(m.menus->topMenu(u"Wendle"_s), u"About Wendle"_s);
+            shown = m.menus->aboutDialog();
+        } else {
+            m.trigger(m.menus->topMenu(u"Wendle"_s), u"Check for Updates…"_s);
+            shown = main->findChild<QMessageBox*>(u"updateAnswer"_s);
+        }
+        QVERIFY(shown && shown->isVisible());
+        // Beside the main window, at its top, leaving it in view and usable.
+        QCOMPARE(shown->frameGeometry().topLeft(), QPoint(main->frameGeometry().right() + 13, 100));
+        QVERIFY(!shown->frameGeometry().intersects(main->frameGeometry()));
+        QVERIFY(!shown->isModal());
+        QCOMPARE(shown->windowHandle()->transientParent(), main->windowHandle());
+        // A frame of the desktop's is there to close it: no control of its own.
+        QVERIFY(!shown->findChild<QWidget*>(u"closeControl"_s));
+
+        shown->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(shown));
+        QTest::keySequence(shown->windowHandle(), key);
+        QTRY_VERIFY(!shown || !shown->isVisible());
+        QVERIFY(main->isVisible());
+    }
+
     void shouldOfferFeedbackOnlyWithAnAddress() {
         const auto feedback = [](const Menus& m) {
             for (QAction* a : m.menus->topMenu(u"Help"_s)->actions()) {
@@ -342,11 +331,28 @@ private Q_SLOTS:
         {
             Menus m;
             QVERIFY(m.menus->supportEmail().isEmpty());
-            QVERIFY(!feedback(m)->isEnabled());
+            QVERIFY(!feedback(m)->isVisible());
         }
         Menus m({{u"supportEmail"_s, u"help@example.org"_s}});
         QCOMPARE(m.menus->supportEmail(), u"help@example.org"_s);
+        QVERIFY(feedback(m)->isVisible());
         QVERIFY(feedback(m)->isEnabled());
+    }
+
+    void shouldOfferTheRoundedDesignOnlyWithARoundedFace() {
+        Menus m;
+        QAction* rounded = nullptr;
+        for (QAction* a : m.sub(u"View"_s, u"Font"_s)->actions()) {
+            if (a->text() == u"Rounded")
+                rounded = a;
+        }
+        QVERIFY(rounded);
+        const QString family = UIState::roundedFamily();
+        // The package brings Quicksand, and so does scripts/install-deps for the tests.
+        QVERIFY2(!family.isEmpty(), "no rounded font installed");
+        QVERIFY(rounded->isEnabled());
+        QCOMPARE(UIState::designFont(FontDesign::rounded, 13).family(), family);
+        QVERIFY(UIState::designFont(FontDesign::standard, 13).family() != family);
     }
 
     void shouldShowTheAboutDialog() {

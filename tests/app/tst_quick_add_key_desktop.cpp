@@ -11,6 +11,7 @@
 #include "state/selection_model.h"
 #include "state/uistate.h"
 #include "support/manual_time.h"
+#include "support/xdotool_display.h"
 #include "views/common/text_block.h"
 #include "views/common/text_button.h"
 #include "views/today/composer.h"
@@ -130,11 +131,8 @@ private Q_SLOTS:
 };
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") ||
-        QStandardPaths::findExecutable(u"xdotool"_s).isEmpty()) {
-        std::puts("SKIP: needs an X display and xdotool");
-        return 77;
-    }
+    if (wendle::test::missingXdotoolDisplay())
+        return wendle::test::skipped;
     // The X11 grab, whatever session the test runs in; and no session bus, which libdbus would
     // otherwise start for this display and leave running.
     qunsetenv("WAYLAND_DISPLAY");

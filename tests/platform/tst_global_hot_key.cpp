@@ -2,6 +2,7 @@
 #include "platform/x11_connection.h"
 #include "platform/x11_key_grab.h"
 #include "platform/x11_keys.h"
+#include "support/xdotool_display.h"
 
 #include <QGuiApplication>
 #include <QProcess>
@@ -209,11 +210,8 @@ private Q_SLOTS:
 };
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") ||
-        QStandardPaths::findExecutable(u"xdotool"_s).isEmpty()) {
-        std::puts("SKIP: needs an X display and xdotool");
-        return 77;
-    }
+    if (wendle::test::missingXdotoolDisplay())
+        return wendle::test::skipped;
     QGuiApplication app(argc, argv);
     KeyChordTest chords;
     GlobalHotKeyTest grabs;

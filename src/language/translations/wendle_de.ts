@@ -600,8 +600,8 @@
         <translation>Menü</translation>
     </message>
     <message>
-        <source>No feedback address is set in this build.</source>
-        <translation>Für diese Version ist keine Feedback-Adresse hinterlegt.</translation>
+        <source>Install a rounded font, such as %1, to use this design.</source>
+        <translation>Installiere eine abgerundete Schrift wie %1, um diese Gestaltung zu verwenden.</translation>
     </message>
     <message>
         <source>Version %1</source>

@@ -600,8 +600,8 @@
         <translation>Menú</translation>
     </message>
     <message>
-        <source>No feedback address is set in this build.</source>
-        <translation>Esta versión no tiene una dirección para comentarios.</translation>
+        <source>Install a rounded font, such as %1, to use this design.</source>
+        <translation>Instala una fuente redondeada, como %1, para usar este diseño.</translation>
     </message>
     <message>
         <source>Version %1</source>

@@ -600,8 +600,8 @@
         <translation>Menu</translation>
     </message>
     <message>
-        <source>No feedback address is set in this build.</source>
-        <translation>Aucune adresse pour les avis n’est définie dans cette version.</translation>
+        <source>Install a rounded font, such as %1, to use this design.</source>
+        <translation>Installez une police arrondie, comme %1, pour utiliser ce style.</translation>
     </message>
     <message>
         <source>Version %1</source>

@@ -600,8 +600,8 @@
         <translation>Menu</translation>
     </message>
     <message>
-        <source>No feedback address is set in this build.</source>
-        <translation>Versi ini tidak memiliki alamat umpan balik.</translation>
+        <source>Install a rounded font, such as %1, to use this design.</source>
+        <translation>Pasang font bulat, seperti %1, untuk memakai desain ini.</translation>
     </message>
     <message>
         <source>Version %1</source>

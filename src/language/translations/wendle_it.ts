@@ -600,8 +600,8 @@
         <translation>Menu</translation>
     </message>
     <message>
-        <source>No feedback address is set in this build.</source>
-        <translation>In questa versione non è impostato alcun indirizzo per il feedback.</translation>
+        <source>Install a rounded font, such as %1, to use this design.</source>
+        <translation>Installa un carattere arrotondato, come %1, per usare questo stile.</translation>
     </message>
     <message>
         <source>Version %1</source>

@@ -600,8 +600,8 @@
         <translation>メニュー</translation>
     </message>
     <message>
-        <source>No feedback address is set in this build.</source>
-        <translation>このビルドにはフィードバックの宛先が設定されていません。</translation>
+        <source>Install a rounded font, such as %1, to use this design.</source>
+        <translation>このデザインを使うには、%1 などの丸ゴシックのフォントをインストールしてください。</translation>
     </message>
     <message>
         <source>Version %1</source>

@@ -600,8 +600,8 @@
         <translation>메뉴</translation>
     </message>
     <message>
-        <source>No feedback address is set in this build.</source>
-        <translation>이 빌드에는 피드백 주소가 설정되어 있지 않습니다.</translation>
+        <source>Install a rounded font, such as %1, to use this design.</source>
+        <translation>이 디자인을 사용하려면 %1 같은 라운드 서체를 설치하세요.</translation>
     </message>
     <message>
         <source>Version %1</source>

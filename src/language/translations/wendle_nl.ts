@@ -600,8 +600,8 @@
         <translation>Menu</translation>
     </message>
     <message>
-        <source>No feedback address is set in this build.</source>
-        <translation>Deze versie heeft geen feedbackadres.</translation>
+        <source>Install a rounded font, such as %1, to use this design.</source>
+        <translation>Installeer een afgerond lettertype, zoals %1, om deze stijl te gebruiken.</translation>
     </message>
     <message>
         <source>Version %1</source>

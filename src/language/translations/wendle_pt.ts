@@ -600,8 +600,8 @@
         <translation>Menu</translation>
     </message>
     <message>
-        <source>No feedback address is set in this build.</source>
-        <translation>Esta versão não tem um endereço para comentários.</translation>
+        <source>Install a rounded font, such as %1, to use this design.</source>
+        <translation>Instale uma fonte arredondada, como a %1, para usar este estilo.</translation>
     </message>
     <message>
         <source>Version %1</source>

@@ -600,8 +600,8 @@
         <translation>菜单</translation>
     </message>
     <message>
-        <source>No feedback address is set in this build.</source>
-        <translation>此版本未设置反馈地址。</translation>
+        <source>Install a rounded font, such as %1, to use this design.</source>
+        <translation>要使用此样式，请安装圆体字体，例如 %1。</translation>
     </message>
     <message>
         <source>Version %1</source>

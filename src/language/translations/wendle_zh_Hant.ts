@@ -600,8 +600,8 @@
         <translation>選單</translation>
     </message>
     <message>
-        <source>No feedback address is set in this build.</source>
-        <translation>此版本未設定意見回饋地址。</translation>
+        <source>Install a rounded font, such as %1, to use this design.</source>
+        <translation>若要使用此樣式，請安裝圓體字型，例如 %1。</translation>
     </message>
     <message>
         <source>Version %1</source>

@@ -143,6 +143,16 @@ void ArchiveTimeline::focusOpenField() {
         row->focusField();
 }
 
+QRect ArchiveTimeline::openFieldRect() const {
+    const auto& title = m_editing.editingScheduledID();
+    const auto& note = m_editing.editingScheduledNoteID();
+    const ScheduledRow* row = scheduledRow(title ? *title : note ? *note : TaskId());
+    if (!row)
+        return {};
+    const QRect field = row->openFieldRect();
+    return field.isEmpty() ? QRect() : field.translated(row->pos());
+}
+
 ScheduledRow* ArchiveTimeline::scheduledRow(const TaskId& entryID) const {
     return m_rows.value(entryID);
 }

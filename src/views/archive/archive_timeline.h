@@ -29,6 +29,8 @@ public:
     // Opens, moves or closes the fields of the scheduled rows.
     void refreshEditing();
     void focusOpenField();
+    // Where the open title or note field lies, in this widget; empty while none is open.
+    QRect openFieldRect() const;
 
     ScheduledRow* scheduledRow(const TaskId& entryID) const;
     QList<ScheduledRow*> scheduledRows() const; // in shown order

@@ -1,6 +1,7 @@
 #include "views/archive/archive_view.h"
 
 #include "platform/scheduler.h"
+#include "state/selection_model.h"
 #include "state/uistate.h"
 #include "store/store.h"
 #include "views/archive/archive_past_view.h"
@@ -9,6 +10,7 @@
 #include "views/archive/archive_today_rule.h"
 #include "views/archive/scheduled_editing.h"
 #include "views/common/overlay_scroller.h"
+#include "views/common/scroll_motion.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -50,7 +52,8 @@ ArchiveView::ArchiveView(const ViewContext& context, QWidget* parent)
     , m_editing(new ScheduledEditing(*context.store, this))
     , m_scroll(new QScrollArea(this))
     , m_timeline(new ArchiveTimeline(context, *m_editing))
-    , m_scroller(new OverlayScroller(m_scroll->verticalScrollBar(), m_scroll)) {
+    , m_scroller(new OverlayScroller(m_scroll->verticalScrollBar(), m_scroll))
+    , m_motion(new ScrollMotion(m_scroll->verticalScrollBar(), this)) {
     setObjectName(u"archiveView"_s);
     m_scroll->setObjectName(u"archiveScroll"_s);
     m_scroll->setFrameShape(QFrame::NoFrame);
@@ -109,8 +112,47 @@ void ArchiveView::connectState() {
     connect(m_editing, &ScheduledEditing::fieldsChanged, m_timeline,
             &ArchiveTimeline::refreshEditing);
     // The field is in place once the row has laid it out: focus it on the next turn.
-    connect(m_editing, &ScheduledEditing::focusRequested, this,
-            [this] { QTimer::singleShot(0, m_timeline, &ArchiveTimeline::focusOpenField); });
+    connect(m_editing, &ScheduledEditing::focusRequested, this, [this] {
+        QTimer::singleShot(0, m_timeline, [this] {
+            m_timeline->focusOpenField();
+            revealOpenField();
+        });
+    });
+    connect(m_context.sel, &SelectionModel::archiveSelectionChanged, this,
+            &ArchiveView::revealLead);
+}
+
+void ArchiveView::revealOpenField() {
+    settle();
+    reveal(m_timeline->openFieldRect());
+}
+
+// The lead of the selection, unless every entry shown is selected: Select All is no place to
+// go to.
+void ArchiveView::revealLead() {
+    const SelectionModel& sel = *m_context.sel;
+    const QSet<TaskId>& selection = sel.archiveSelection();
+    if (!isVisible() || !sel.archiveLeadID() || !selection.contains(*sel.archiveLeadID()))
+        return;
+    if (selection.size() > 1 &&
+        selection.size() >=
+            m_context.store->archivedIDsInOrder(m_context.ui->archiveQuery()).size())
+        return;
+    settle();
+    const QRect entry = m_timeline->past()->entryRect(*sel.archiveLeadID());
+    if (!entry.isEmpty())
+        reveal(entry.translated(m_timeline->past()->pos()));
+}
+
+// Scrolls the least that shows a part of the time line, in its coordinates.
+void ArchiveView::reveal(const QRect& part) {
+    if (part.isEmpty() || !isVisible())
+        return;
+    if (m_animation)
+        m_animation->stop();
+    const int view = m_scroll->viewport()->height();
+    m_motion->moveTo(revealedValue(m_motion->target(), view, part.top(), part.bottom() + 1),
+                     m_context.animate());
 }
 
 void ArchiveView::refresh() {
@@ -208,6 +250,7 @@ void ArchiveView::scrollTo(int y, int ms) {
     const int target = qBound(bar->minimum(), y, bar->maximum());
     if (m_animation)
         m_animation->stop();
+    m_motion->stop();
     if (ms <= 0 || !m_context.animate() || !isVisible()) {
         bar->setValue(target);
         return;

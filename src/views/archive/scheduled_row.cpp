@@ -5,6 +5,7 @@
 #include "store/store.h"
 #include "views/archive/scheduled_editing.h"
 #include "views/archive/scheduled_field.h"
+#include "views/common/date_preview_layout.h"
 #include "views/common/menu_style.h"
 #include "views/common/note_line.h"
 #include "views/common/row_edit_rules.h"
@@ -160,6 +161,18 @@ void ScheduledRow::focusField() {
     }
 }
 
+QRect ScheduledRow::openFieldRect() const {
+    if (m_titleOpen && !m_titleField->isHidden()) {
+        QRect field = m_titleField->geometry();
+        if (!m_preview->isHidden())
+            field |= m_preview->geometry();
+        return field;
+    }
+    if (m_noteOpen && !m_noteField->isHidden())
+        return m_noteField->geometry();
+    return {};
+}
+
 void ScheduledRow::updatePreview() {
     std::optional<std::pair<QString, QString>> token;
     if (m_titleOpen)
@@ -260,16 +273,15 @@ int ScheduledRow::arrange(int width, bool apply) const {
     int y = titleLine(lineWidth, padding, apply);
     for (NoteLine* note : m_notes) {
         y += lineSpacing;
-        if (m_noteOpen && note->position() == *m_noteOpen) {
-            const int height = m_noteField->lineHeight();
-            if (apply)
-                m_noteField->setGeometry(-InlineEditor::textIndent, y,
-                                         lineWidth + InlineEditor::textIndent, height);
-            y += height;
-            continue;
-        }
+        // An open line keeps the room of its text, so that nothing moves as it opens; the
+        // field stands on the text's first baseline and reaches its margins beyond.
         const int height = note->heightForWidth(lineWidth);
-        if (apply)
+        if (apply && m_noteOpen && note->position() == *m_noteOpen)
+            m_noteField->setGeometry(-InlineEditor::textIndent,
+                                     y + note->firstBaseline() - m_noteField->baselineOffset(),
+                                     lineWidth + InlineEditor::textIndent,
+                                     m_noteField->lineHeight());
+        else if (apply)
             note->setGeometry(0, y, lineWidth, height);
         y += height;
     }
@@ -277,26 +289,31 @@ int ScheduledRow::arrange(int width, bool apply) const {
 }
 
 int ScheduledRow::titleLine(int width, int top, bool apply) const {
+    const int height = m_title->heightForWidth(width);
     if (!m_titleOpen) {
-        const int height = m_title->heightForWidth(width);
         if (apply)
             m_title->setGeometry(0, top, width, height);
         return top + height;
     }
+    // The field takes the room the title takes at rest, so that opening it moves nothing.
     const bool preview = !m_preview->isHidden();
-    const int previewWidth = preview ? m_preview->naturalWidth() : 0;
-    const int previewHeight = preview ? m_preview->sizeHint().height() : 0;
-    const int fieldHeight = m_titleField->lineHeight();
-    const int height = qMax(fieldHeight, previewHeight);
-    const int fieldWidth = qMax(1, width - (preview ? previewSpacing + previewWidth : 0));
+    DatePreviewPlace place{false, width, 0};
+    if (preview)
+        place = placeDatePreview(width, TextBlock::textWidth(m_titleField->text(), m_look.taskFont),
+                                 m_preview->naturalWidth(), previewSpacing);
+    const int baseline = top + m_title->firstBaseline();
+    const int previewHeight = m_preview->sizeHint().height();
     if (apply) {
-        m_titleField->setGeometry(-InlineEditor::textIndent, top + (height - fieldHeight) / 2,
-                                  fieldWidth + InlineEditor::textIndent, fieldHeight);
+        m_titleField->setGeometry(
+            -InlineEditor::textIndent, baseline - m_titleField->baselineOffset(),
+            place.fieldWidth + InlineEditor::textIndent, m_titleField->lineHeight());
         if (preview)
-            m_preview->setGeometry(fieldWidth + previewSpacing, top + (height - previewHeight) / 2,
-                                   previewWidth, previewHeight);
+            m_preview->setGeometry(place.below ? 0 : place.fieldWidth + previewSpacing,
+                                   place.below ? top + height + lineSpacing
+                                               : baseline - m_preview->firstBaseline(),
+                                   place.previewWidth, previewHeight);
     }
-    return top + height;
+    return top + height + (preview && place.below ? lineSpacing + previewHeight : 0);
 }
 
 } // namespace wendle

@@ -41,6 +41,8 @@ public:
     void showEditing();
     // Gives the keyboard focus to the open field.
     void focusField();
+    // Where the open field lies in the row, with the date preview; empty while none is open.
+    QRect openFieldRect() const;
 
     TextBlock* titleText() const { return m_title; }
     ScheduledField* titleField() const { return m_titleField; }

@@ -4,7 +4,9 @@
 
 namespace wendle {
 
-// Draws one item of a menu, the destructive one, in the accent red.
+// The menus of the rows: one item, the destructive one, in the accent red; and a section's
+// title (a menu's inline group, such as "Repeat") below its separator line, where the items'
+// titles begin, in the colour of a disabled item.
 class MenuStyle : public QProxyStyle {
     Q_OBJECT
 
@@ -13,6 +15,8 @@ public:
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override;
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override;
 
 private:
     QString m_destructive;

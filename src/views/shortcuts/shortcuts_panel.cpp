@@ -5,9 +5,8 @@
 #include "views/common/view_colours.h"
 #include "views/shortcuts/shortcuts_view.h"
 
-#include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -27,25 +26,11 @@ ShortcutsPanel::ShortcutsPanel(UIState& ui,
     connect(&ui, &UIState::paperToneChanged, this, [this] { update(); });
 }
 
-void ShortcutsPanel::showCentred() {
-    setWindowTitle(I18n::t(u"Shortcuts"_s));
-    adjustSize();
-    centre();
-    show();
-    // The frame's size is known once the panel is on screen.
-    centre();
-    raise();
-    activateWindow();
-}
-
-void ShortcutsPanel::centre() {
-    QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    if (frame.topLeft() != pos())
-        move(frame.topLeft());
+void ShortcutsPanel::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Opened again (not the desktop bringing it back): in the language chosen since.
+    if (!event->spontaneous())
+        setWindowTitle(I18n::t(u"Shortcuts"_s));
 }
 
 void ShortcutsPanel::paintEvent(QPaintEvent*) {

@@ -11,7 +11,8 @@ namespace wendle {
 class UIState;
 
 // The help panel of the Shortcuts command: a small utility window on the paper colour holding
-// the shortcuts view. It is kept when closed and shown again by the next command.
+// the shortcuts view, titled anew in the interface language each time it comes on screen. It is
+// kept when closed and shown again by the next command.
 class ShortcutsPanel : public QWidget {
     Q_OBJECT
 
@@ -22,16 +23,11 @@ public:
 
     ShortcutsView* view() const { return m_view; }
 
-    // Titles the panel in the current language, centres it on the screen and brings it to the
-    // front with the keyboard focus.
-    void showCentred();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
-    void centre();
-
     ShortcutsView* m_view;
 };
 

@@ -1,9 +1,9 @@
 #include "views/today/check_dot.h"
 
 #include "language/i18n.h"
+#include "views/common/spring.h"
 #include "views/common/symbols.h"
 #include "views/common/view_colours.h"
-#include "views/today/spring.h"
 
 #include <QPainter>
 #include <QVariantAnimation>

@@ -68,6 +68,13 @@ void Composer::setEntryFont(const QFont& font) {
     updateHeight();
 }
 
+void Composer::setPlaceholder(const QString& text) {
+    if (text == placeholderText())
+        return;
+    setPlaceholderText(text);
+    viewport()->update();
+}
+
 int Composer::lineHeight() const {
     const QFontMetricsF metrics(font());
     return int(std::ceil(metrics.ascent() + metrics.descent() + metrics.leading()));

@@ -24,6 +24,9 @@ public:
     // A replacement from outside; it is not an edit and sends no edited().
     void setText(const QString& text);
     void setEntryFont(const QFont& font);
+    // The text drawn while the field is empty, drawn anew at once: Qt repaints the field only
+    // when the placeholder appears or goes, not when its text changes while it shows.
+    void setPlaceholder(const QString& text);
 
     // One line: the font's ascent plus descent plus leading, rounded up.
     int lineHeight() const;

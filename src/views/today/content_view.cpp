@@ -4,8 +4,10 @@
 #include "state/uistate.h"
 #include "store/store.h"
 #include "views/archive/archive_area.h"
+#include "views/common/hover_check.h"
 #include "views/common/key_names.h"
 #include "views/common/overlay_scroller.h"
+#include "views/common/tool_tips.h"
 #include "views/common/view_colours.h"
 #include "views/today/add_field.h"
 #include "views/today/composer.h"
@@ -94,6 +96,8 @@ ContentView::ContentView(const ViewContext& context, QWidget* parent)
     connect(m_composer, &Composer::commitRequested, this, &ContentView::commitDraft);
     connect(m_composer, &Composer::focusChanged, this, &ContentView::setAddFocused);
     setArchiveArea(new ArchiveArea(context));
+    hover::followPointerAfterPopups();
+    toolTips::wrapAtReadableWidth();
     connectState();
     applySettings();
     applyMode();
@@ -159,7 +163,7 @@ void ContentView::applyMode() {
 void ContentView::applySettings() {
     const UIState& ui = *m_context.ui;
     m_composer->setEntryFont(ui.nsBaseFont());
-    m_composer->setPlaceholderText(I18n::t(u"Add a task"_s));
+    m_composer->setPlaceholder(I18n::t(u"Add a task"_s));
     m_composer->setToolTip(
         I18n::t(u"%1 adds · %2 for another line · %3 for tomorrow · \"task // note\" attaches a "
                 u"note · trailing ! pins, * repeats, *w repeats Mon–Fri"_s)

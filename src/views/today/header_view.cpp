@@ -79,10 +79,27 @@ void HeaderView::refresh() {
     place();
 }
 
+void HeaderView::setControls(QWidget* controls) {
+    if (m_controls)
+        m_controls->removeEventFilter(this);
+    m_controls = controls;
+    if (controls)
+        controls->installEventFilter(this);
+    updateGeometry();
+    place();
+}
+
 HeaderView::Padding HeaderView::padding() const {
+    Padding pad = m_context.ui->compact() ? Padding{7, 62, 16, 7} : Padding{36, 12, 16, 8};
+    if (!m_controls || m_controls->isHidden())
+        return pad;
+    // Where the controls are, whatever they hold: a menu button joins them once the menus exist.
+    const QRect controls(mapFromGlobal(m_controls->mapToGlobal(QPoint(0, 0))), m_controls->size());
     if (m_context.ui->compact())
-        return {7, 62, 16, 7};
-    return {36, 12, 16, 8};
+        pad.leading = controls.right() + 1 + controlsGap;
+    else
+        pad.top = qMax(pad.top, controls.bottom() + 1 + controlsGap);
+    return pad;
 }
 
 int HeaderView::lineAscent() const {
@@ -131,6 +148,23 @@ void HeaderView::place() {
     const QSize titleSize = m_title->sizeHint();
     m_title->setGeometry(pad.leading, baseline - m_title->firstBaseline(),
                          qMin(titleSize.width(), available), titleSize.height());
+}
+
+bool HeaderView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_controls) {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+            updateGeometry();
+            place();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void HeaderView::mouseDoubleClickEvent(QMouseEvent* event) {

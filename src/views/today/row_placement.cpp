@@ -1,6 +1,6 @@
 #include "views/today/row_placement.h"
 
-#include "views/today/spring.h"
+#include "views/common/spring.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QVariantAnimation>

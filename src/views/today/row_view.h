@@ -50,6 +50,10 @@ public:
     RepeatMark* repeatMark() const { return m_repeatMark; }
     const QList<NoteLine*>& noteLines() const { return m_notes; }
 
+    // Where the open title or note field lies in the row, with the date preview below it when
+    // that has a line of its own; empty while nothing is edited.
+    QRect openFieldRect() const;
+
     // The context menu, built afresh; the caller owns it.
     QMenu* makeContextMenu();
 

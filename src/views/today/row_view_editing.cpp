@@ -101,6 +101,18 @@ void RowView::showNoteEditor() {
     m_noteEditor->show();
 }
 
+QRect RowView::openFieldRect() const {
+    if (m_inputs.editing && m_titleEditor && !m_titleEditor->isHidden()) {
+        QRect field = m_titleEditor->geometry();
+        if (m_preview && !m_preview->isHidden())
+            field |= m_preview->geometry();
+        return field;
+    }
+    if (m_inputs.noteEditing && m_noteEditor && !m_noteEditor->isHidden())
+        return m_noteEditor->geometry();
+    return {};
+}
+
 void RowView::titleEdited(const QString& text) {
     TodoItem next = m_inputs.item;
     next.text = text;

@@ -1,3 +1,4 @@
+#include "views/common/date_preview_layout.h"
 #include "views/common/inline_editor.h"
 #include "views/common/note_line.h"
 #include "views/common/symbol_button.h"
@@ -21,7 +22,6 @@ constexpr int textIndent = CheckDot::square + partSpacing; // 25: the title and 
 constexpr int dotAboveBaseline = 13; // the dot's centre sits 4.5 above the first baseline
 constexpr int linkSize = 11;
 constexpr int pinSize = 10;
-constexpr int minimumEditor = 72;
 
 QRect symbolRect(int x, int baseline, int size) {
     const QRectF box = symbols::boxOnBaseline(x, baseline, size);
@@ -66,16 +66,15 @@ int RowView::arrange(int width, bool apply) const {
     const bool noteOpen = m_inputs.noteEditing && m_noteEditor && !m_noteEditor->isHidden();
     for (NoteLine* note : m_notes) {
         y += lineSpacing;
-        if (noteOpen && note->position() == m_inputs.noteEditingIndex) {
-            const int height = m_noteEditor->lineHeight();
-            if (apply)
-                m_noteEditor->setGeometry(left - InlineEditor::textIndent, y,
-                                          noteWidth + InlineEditor::textIndent, height);
-            y += height;
-            continue;
-        }
+        // An open note keeps the room of its text, so that nothing moves as it opens; the
+        // field stands on the text's first baseline and reaches its margins beyond.
         const int height = note->heightForWidth(noteWidth);
-        if (apply)
+        if (apply && noteOpen && note->position() == m_inputs.noteEditingIndex)
+            m_noteEditor->setGeometry(left - InlineEditor::textIndent,
+                                      y + note->firstBaseline() - m_noteEditor->baselineOffset(),
+                                      noteWidth + InlineEditor::textIndent,
+                                      m_noteEditor->lineHeight());
+        else if (apply)
             note->setGeometry(left, y, noteWidth, height);
         y += height;
     }
@@ -97,19 +96,25 @@ int RowView::mainLine(int width, int top, bool apply) const {
     int ascent = dotAboveBaseline;
     int descent = CheckDot::square - dotAboveBaseline;
     int textWidth = 0;
-    int previewWidth = 0;
+    DatePreviewPlace place;
     if (editing) {
-        if (preview) {
-            // The preview gives way (elided) before the field gets too narrow to type in.
-            previewWidth =
-                qBound(0, space - partSpacing - minimumEditor, m_preview->naturalWidth());
-            space -= partSpacing + previewWidth;
+        // The field takes the room the title takes at rest, so that opening it moves nothing.
+        int restSpace = titleSpace(width, true, repeatWidth);
+        if (m_link)
+            restSpace -= partSpacing + linkSize;
+        const int restWidth = qMax(1, m_title->fittedWidth(qMax(1, restSpace)));
+        ascent = qMax(ascent, m_title->firstBaseline());
+        descent = qMax(descent, m_title->heightForWidth(restWidth) - m_title->firstBaseline());
+        place = {false, qMax(1, space), 0};
+        if (preview)
+            place = placeDatePreview(space,
+                                     TextBlock::textWidth(m_titleEditor->text(), m_inputs.taskFont),
+                                     m_preview->naturalWidth(), partSpacing);
+        textWidth = place.fieldWidth;
+        if (preview && !place.below) {
             ascent = qMax(ascent, m_preview->firstBaseline());
             descent = qMax(descent, m_preview->sizeHint().height() - m_preview->firstBaseline());
         }
-        textWidth = qMax(1, space);
-        ascent = qMax(ascent, m_titleEditor->baselineOffset());
-        descent = qMax(descent, m_titleEditor->lineHeight() - m_titleEditor->baselineOffset());
     } else {
         if (link)
             space -= partSpacing + linkSize;
@@ -133,9 +138,9 @@ int RowView::mainLine(int width, int top, bool apply) const {
             m_titleEditor->setGeometry(
                 textX - InlineEditor::textIndent, baseline - m_titleEditor->baselineOffset(),
                 textWidth + InlineEditor::textIndent, m_titleEditor->lineHeight());
-            if (preview)
+            if (preview && !place.below)
                 m_preview->setGeometry(textX + textWidth + partSpacing,
-                                       baseline - m_preview->firstBaseline(), previewWidth,
+                                       baseline - m_preview->firstBaseline(), place.previewWidth,
                                        m_preview->sizeHint().height());
         } else {
             m_title->setGeometry(textX, baseline - m_title->firstBaseline(), textWidth,
@@ -154,7 +159,16 @@ int RowView::mainLine(int width, int top, bool apply) const {
         if (m_pinButton)
             m_pinButton->setGeometry(symbolRect(x - pinSize, baseline, pinSize));
     }
-    return baseline + descent;
+    int bottom = baseline + descent;
+    // Too long a title for the preview beside it: the preview takes a line of its own.
+    if (editing && preview && place.below) {
+        bottom += lineSpacing;
+        if (apply)
+            m_preview->setGeometry(textX, bottom, place.previewWidth,
+                                   m_preview->sizeHint().height());
+        bottom += m_preview->sizeHint().height();
+    }
+    return bottom;
 }
 
 } // namespace wendle

@@ -5,6 +5,7 @@
 #include "state/selection_model.h"
 #include "state/uistate.h"
 #include "store/store.h"
+#include "views/common/scroll_motion.h"
 #include "views/common/view_fonts.h"
 #include "views/today/row_placement.h"
 #include "views/today/row_view.h"
@@ -99,6 +100,7 @@ void TaskListView::refresh() {
     takeItems(relook);
     realise(m_context.animate() && isVisible());
     refreshLeaving();
+    keepInView();
 }
 
 void TaskListView::refreshLeaving() {
@@ -119,6 +121,7 @@ void TaskListView::takeItems(bool relook) {
         items.size() == m_items.size())
         return;
 
+    const bool wasTaken = m_taken;
     const std::optional<QList<qsizetype>> shown = shownPositions(items, weekend);
     const qsizetype before = m_lines.size();
     const qsizetype after = shown ? shown->size() : items.size();
@@ -164,6 +167,11 @@ void TaskListView::takeItems(bool relook) {
             const TodoItem& item = newItem(i);
             const qsizetype from = moved.value(item.id, -1);
             if (from < 0) {
+                if (wasTaken) {
+                    const int at = int(lines.size());
+                    m_arrived =
+                        m_arrived ? std::pair(qMin(m_arrived->first, at), at) : std::pair(at, at);
+                }
                 lines.append(measured(item, layoutsLeft));
                 continue;
             }
@@ -385,16 +393,73 @@ QRect TaskListView::rowRect(int index) {
 
 void TaskListView::scrollToRow(int index) {
     const QRect frame = rowRect(index);
+    if (!frame.isEmpty())
+        reveal(frame.top(), frame.bottom() + 1, false);
+}
+
+void TaskListView::reveal(int top, int bottom, bool keepEnd) {
     QAbstractScrollArea* area = scrollArea();
-    if (frame.isEmpty() || !area)
+    if (!area || !m_motion)
         return;
-    const QRect view = visiblePart();
-    int top = view.top();
-    if (frame.top() < view.top() || frame.height() > view.height())
-        top = frame.top();
-    else if (frame.bottom() > view.bottom())
-        top = frame.bottom() + 1 - view.height();
-    area->verticalScrollBar()->setValue(top);
+    // From where a motion on its way is going, so that a second request adds to the first.
+    const int from = m_motion->target();
+    const int view = area->viewport()->height();
+    m_motion->moveTo(revealedValue(from, view, top, bottom, keepEnd),
+                     m_context.animate() && isVisible());
+}
+
+TaskListView::Field TaskListView::openField() const {
+    const SelectionModel& sel = *m_context.sel;
+    if (sel.editingID())
+        return {sel.editingID(), -1};
+    if (sel.noteEditingID())
+        return {sel.noteEditingID(), sel.noteEditingIndex()};
+    return {};
+}
+
+// The lead of the selection, unless the whole list is selected: Select All is no place to go to.
+std::optional<TaskId> TaskListView::followedLead() const {
+    const SelectionModel& sel = *m_context.sel;
+    const QSet<TaskId>& selection = sel.selection();
+    if (!sel.leadID() || !selection.contains(*sel.leadID()))
+        return std::nullopt;
+    if (selection.size() > 1 && selection.size() >= m_lines.size())
+        return std::nullopt;
+    return sel.leadID();
+}
+
+// Runs after every refresh: what changed since the last one is brought into view, the field
+// being edited first, then the lead, then tasks that came into the list.
+void TaskListView::keepInView() {
+    const Field field = openField();
+    const bool fieldMoved = field != std::exchange(m_keptField, field);
+    const std::optional<TaskId> lead = followedLead();
+    const bool leadMoved = lead != std::exchange(m_keptLead, lead);
+    const std::optional<std::pair<int, int>> arrived = std::exchange(m_arrived, std::nullopt);
+    if (!isVisible())
+        return;
+    if (field.id) {
+        const int index = indexOf(*field.id);
+        const RowView* editing = row(*field.id);
+        if (!fieldMoved || index < 0 || !editing)
+            return;
+        const QRect part = editing->openFieldRect();
+        const int top = rowRect(index).top();
+        if (part.isEmpty())
+            reveal(top, top + m_lines[index].height, false);
+        else
+            reveal(top + part.top(), top + part.bottom() + 1, false);
+        return;
+    }
+    if (leadMoved && lead) {
+        scrollToRow(indexOf(*lead));
+        return;
+    }
+    if (arrived && arrived->second < m_lines.size()) {
+        const QRect first = rowRect(arrived->first);
+        const QRect last = rowRect(arrived->second);
+        reveal(first.top(), last.bottom() + 1, true);
+    }
 }
 
 RowView* TaskListView::row(const TaskId& id) const {
@@ -454,7 +519,10 @@ void TaskListView::keep(const Anchor& anchor) {
     for (const Slot& slot : std::as_const(m_slots))
         slot.placement->shift(after - before);
     const QScopedValueRollback guard(m_arranging, true);
-    bar->setValue(after);
+    if (m_motion)
+        m_motion->follow(after);
+    else
+        bar->setValue(after);
 }
 
 // The scroll area learns the new height at once, not on a later turn: a correction above the
@@ -513,8 +581,11 @@ bool TaskListView::event(QEvent* event) {
         if (m_port)
             m_port->removeEventFilter(this);
         m_port = scrollArea() ? parentWidget() : nullptr;
-        if (m_port)
+        delete std::exchange(m_motion, nullptr);
+        if (m_port) {
             m_port->installEventFilter(this);
+            m_motion = new ScrollMotion(scrollArea()->verticalScrollBar(), this);
+        }
         break;
     default:
         break;

@@ -17,6 +17,7 @@ namespace wendle {
 
 class RowPlacement;
 class RowView;
+class ScrollMotion;
 class TodayActions;
 struct RowInputs;
 
@@ -25,6 +26,10 @@ struct RowInputs;
 // hundred thousand tasks costs about what the screen shows. Rows are kept across changes and
 // only told what changed; rows that move spring to their new places, and a ticked row slides
 // out before the store files it. Text dropped outside any row becomes tasks.
+//
+// What the user works on stays in view: the lead of the selection, the field being edited, and
+// tasks that have just come into the list (added, pasted, dropped, or back by undo). The list
+// scrolls the least that shows them, with the list's spring unless motion is reduced.
 //
 // Heights the list could only guess (a text it would have to lay out, beyond what one change
 // lays out) are measured a few hundred at a time between events, and when they come into view;
@@ -51,6 +56,7 @@ public:
     QRect rowRect(int index);
     // Scrolls the least that shows the whole row, or its top when it is taller than the view.
     void scrollToRow(int index);
+    ScrollMotion* scrollMotion() const { return m_motion; }
 
     // The rows that are widgets now: those in and near view, and one being edited or dragged.
     RowView* row(const TaskId& id) const;
@@ -91,6 +97,12 @@ private:
         int index = -1;
         int offset = 0;
     };
+    // The field being edited: a task's title (note -1) or one of its notes.
+    struct Field {
+        std::optional<TaskId> id;
+        int note = -1;
+        friend bool operator==(const Field&, const Field&) = default;
+    };
 
     RowHeights::Look currentLook() const;
     void takeItems(bool relook);
@@ -101,6 +113,10 @@ private:
     QList<TaskId> keptIDs() const;
     void measureMore();
     void resized();
+    void keepInView();
+    Field openField() const;
+    std::optional<TaskId> followedLead() const;
+    void reveal(int top, int bottom, bool keepEnd);
 
     const TodoItem& itemAt(int index) const { return m_items[m_allShown ? index : m_shown[index]]; }
     RowInputs inputsFor(const TodoItem& item) const;
@@ -128,6 +144,10 @@ private:
     quint64 m_pass = 0;
     int m_guessedFrom = 0; // no guessed line above this one
     QTimer* m_measuring;
+    ScrollMotion* m_motion = nullptr; // made with the scroll area it moves
+    Field m_keptField;
+    std::optional<TaskId> m_keptLead;
+    std::optional<std::pair<int, int>> m_arrived; // the first and last line added by a change
     QPointer<QWidget> m_port; // the scroll area's viewport, watched for its size
     int m_contentHeight = 0;
     bool m_arranging = false;

@@ -38,6 +38,9 @@ private Q_SLOTS:
     void shouldWalkBetweenTitleAndNotes_data();
     void shouldWalkBetweenTitleAndNotes();
     void shouldMoveTheEntryToTheDayOfAToken();
+    void shouldKeepTheRowsHeightWhenAFieldOpens_data();
+    void shouldKeepTheRowsHeightWhenAFieldOpens();
+    void shouldKeepTheStartOfTheTitleInViewBesideThePreview();
     void shouldSaveWhenTheFocusLeaves();
     void shouldOpenAnotherFieldWithoutSavingTheFirst();
     void shouldOfferAddNoteBelowTenNotes_data();
@@ -181,6 +184,45 @@ void ArchiveEditingTest::shouldMoveTheEntryToTheDayOfAToken() {
     QCOMPARE(headers.first()->text(), u"Sun, 20 Sept"_s);
     QCOMPARE(a.timeline()->scheduledRows().first()->entryID(), entry.id);
     QVERIFY(!a.row(entry)->datePreview()->isVisible());
+}
+
+void ArchiveEditingTest::shouldKeepTheRowsHeightWhenAFieldOpens_data() {
+    QTest::addColumn<int>("field");
+    QTest::newRow("title") << title;
+    QTest::newRow("line 0") << 0;
+    QTest::newRow("line 1") << 1;
+}
+
+void ArchiveEditingTest::shouldKeepTheRowsHeightWhenAFieldOpens() {
+    QFETCH(int, field);
+    const ScheduledItem entry = scheduledOn(u"2026-06-20"_s, u"Dentist"_s, {u"at 9"_s, u"bus"_s});
+    const ScheduledItem next = scheduledOn(u"2026-06-20"_s, u"Bins"_s);
+    ArchiveFixture a;
+    a.open({}, {entry, next});
+    ScheduledRow* row = a.row(entry);
+    const int height = row->height();
+    const int below = a.row(next)->y();
+    const TextBlock* text = field == title ? row->titleText() : row->noteLines()[field];
+    const int baseline = text->y() + text->firstBaseline();
+    ScheduledField* opened = openByDoubleClick(a, entry, field);
+    QVERIFY(opened->hasFocus());
+    QCOMPARE(row->height(), height);
+    QCOMPARE(a.row(next)->y(), below);
+    QCOMPARE(opened->y() + opened->baselineOffset(), baseline);
+}
+
+void ArchiveEditingTest::shouldKeepTheStartOfTheTitleInViewBesideThePreview() {
+    const ScheduledItem entry = scheduledOn(u"2026-06-20"_s, u"Return library books"_s);
+    ArchiveFixture a;
+    a.open({}, {entry});
+    ScheduledField* field = openByDoubleClick(a, entry, title);
+    field->end(false);
+    QTest::keyClicks(field, u" >2/1"_s);
+    TextBlock* preview = a.row(entry)->datePreview();
+    QVERIFY(preview->isVisible());
+    QCOMPARE(field->cursorPositionAt(QPoint(InlineEditor::textIndent + 1, field->height() / 2)), 0);
+    QCOMPARE(preview->width(), preview->naturalWidth());
+    QVERIFY(preview->y() >= field->geometry().bottom()); // on a line of its own
 }
 
 void ArchiveEditingTest::shouldSaveWhenTheFocusLeaves() {

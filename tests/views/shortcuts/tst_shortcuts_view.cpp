@@ -178,16 +178,14 @@ void ShortcutsViewTest::shouldRetitleThePanelOnEachOpening() {
     // GIVEN the panel opened once
     ShortcutsFixture s;
     ShortcutsPanel panel(s.ui, s.quickAddKey());
-    panel.showCentred();
+    panel.show();
     QCOMPARE(panel.windowTitle(), u"Shortcuts"_s);
-    const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
-    QVERIFY((panel.frameGeometry().center() - centre).manhattanLength() <= 2);
     // WHEN the language changes while it is open, its content follows at once
     s.ui.setLanguage(u"de"_s);
     QCOMPARE(shown(*panel.view(), u"list"_s).value(1), u"Leertaste | Abhaken"_s);
     // and the title at the next opening
     panel.close();
-    panel.showCentred();
+    panel.show();
     QCOMPARE(panel.windowTitle(), u"Tastenkürzel"_s);
     QVERIFY(panel.isVisible());
 }

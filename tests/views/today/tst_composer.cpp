@@ -31,6 +31,7 @@ private Q_SLOTS:
     void shouldGrowOneLineAtATime();
     void shouldBrightenAndEmptyTheSelectionWhenFocused();
     void shouldKeepTypedQuotesAndDashes();
+    void shouldDrawANewPlaceholderAtOnce();
 
 private:
     Composer* composer() { return m_fixture->view->composer(); }
@@ -182,6 +183,25 @@ void ComposerTest::shouldBrightenAndEmptyTheSelectionWhenFocused() {
 void ComposerTest::shouldKeepTypedQuotesAndDashes() {
     QTest::keyClicks(composer(), u"Say \"hi\" -- 'now'"_s);
     QCOMPARE(composer()->text(), u"Say \"hi\" -- 'now'"_s);
+}
+
+void ComposerTest::shouldDrawANewPlaceholderAtOnce() {
+    // GIVEN the empty field on screen, its placeholder drawn
+    struct PaintCount : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            count += event->type() == QEvent::Paint;
+            return false;
+        }
+    } painted;
+    QApplication::processEvents();
+    composer()->viewport()->installEventFilter(&painted);
+    // WHEN the placeholder changes, as it does with the language
+    composer()->setPlaceholder(u"Aufgabe hinzufügen"_s);
+    QApplication::processEvents();
+    // THEN the field draws it, not only once something else repaints the field
+    QCOMPARE(composer()->placeholderText(), u"Aufgabe hinzufügen"_s);
+    QVERIFY(painted.count > 0);
 }
 
 QTEST_MAIN(ComposerTest)

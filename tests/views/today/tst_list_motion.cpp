@@ -1,7 +1,12 @@
 #include "view_fixture.h"
+#include "views/common/scroll_motion.h"
+#include "views/common/spring.h"
 #include "views/today/check_dot.h"
 #include "views/today/row_placement.h"
-#include "views/today/spring.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVariantAnimation>
 
 using namespace Qt::StringLiterals;
 using namespace wendle;
@@ -15,6 +20,9 @@ private Q_SLOTS:
     void shouldKeepARowUntickedInTime();
     void shouldSpringRowsToTheirNewPlaces();
     void shouldPlaceRowsAtOnceWithReducedMotion();
+    void shouldScrollToTheSelectionWithTheSpring_data();
+    void shouldScrollToTheSelectionWithTheSpring();
+    void shouldStopScrollingWhenTheUserScrolls();
     void shouldSettleTheSpringsWhereTheyEnd_data();
     void shouldSettleTheSpringsWhereTheyEnd();
 };
@@ -88,6 +96,58 @@ void ListMotionTest::shouldPlaceRowsAtOnceWithReducedMotion() {
     QCOMPARE(b->checkDot()->progress(), 1.0);
     f.time().advance(900);
     QVERIFY(!f.find(u"B"_s));
+}
+
+void ListMotionTest::shouldScrollToTheSelectionWithTheSpring_data() {
+    QTest::addColumn<bool>("reduced");
+    QTest::newRow("spring") << false;
+    QTest::newRow("reduced motion") << true;
+}
+
+void ListMotionTest::shouldScrollToTheSelectionWithTheSpring() {
+    QFETCH(bool, reduced);
+    TodoList items;
+    for (int i = 0; i < 40; ++i)
+        items.append(task(u"Task %1"_s.arg(i)));
+    ViewFixture f;
+    f.storeFixture.reduceMotion = reduced;
+    f.start(items);
+    QScrollBar* bar = f.view->listScroll()->verticalScrollBar();
+    ScrollMotion* motion = f.view->taskList()->scrollMotion();
+    const int viewHeight = f.view->listScroll()->viewport()->height();
+    // WHEN the keys select the last task
+    f.sel->setAnchorID(items.last().id);
+    f.sel->setLeadID(items.last().id);
+    f.sel->setSelection({items.last().id});
+    // THEN the list goes where the row's bottom meets the view's, springing there unless motion
+    // is reduced
+    const int end = f.view->taskList()->rowRect(39).bottom() + 1 - viewHeight;
+    QCOMPARE(motion->target(), end);
+    QCOMPARE(motion->running(), !reduced);
+    QCOMPARE(bar->value() == end, reduced);
+    if (!reduced) {
+        motion->animation()->setCurrentTime(motion->animation()->duration() / 4);
+        QVERIFY(bar->value() > 0 && bar->value() < end);
+        motion->animation()->setCurrentTime(motion->animation()->duration());
+    }
+    QCOMPARE(bar->value(), end);
+    QVERIFY(f.row(items.last().id));
+}
+
+void ListMotionTest::shouldStopScrollingWhenTheUserScrolls() {
+    TodoList items;
+    for (int i = 0; i < 40; ++i)
+        items.append(task(u"Task %1"_s.arg(i)));
+    ViewFixture f;
+    f.start(items);
+    ScrollMotion* motion = f.view->taskList()->scrollMotion();
+    f.sel->setLeadID(items.last().id);
+    f.sel->setSelection({items.last().id});
+    QVERIFY(motion->running());
+    QScrollBar* bar = f.view->listScroll()->verticalScrollBar();
+    bar->setValue(17); // the wheel, say
+    QVERIFY(!motion->running());
+    QCOMPARE(bar->value(), 17);
 }
 
 void ListMotionTest::shouldSettleTheSpringsWhereTheyEnd_data() {

@@ -7,6 +7,12 @@
 #include "views/today/check_dot.h"
 #include "views/today/repeat_mark.h"
 
+#include <QFontMetrics>
+#include <QImage>
+#include <QMenu>
+
+#include <memory>
+
 using namespace Qt::StringLiterals;
 using namespace wendle;
 using namespace wendle::test;
@@ -18,12 +24,17 @@ private Q_SLOTS:
     void shouldEndTitleEdits_data();
     void shouldEndTitleEdits();
     void shouldPreviewTheDayOfATokenWhileTyping();
+    void shouldKeepTheStartOfTheTitleInViewBesideThePreview_data();
+    void shouldKeepTheStartOfTheTitleInViewBesideThePreview();
+    void shouldKeepTheRowsHeightWhenAFieldOpens_data();
+    void shouldKeepTheRowsHeightWhenAFieldOpens();
     void shouldEndTheEditWhenFocusMovesAway();
     void shouldEndTheEditOfATaskThatTheDayChangeFiled();
     void shouldLeaveNotesAsTheyWereAfterAddNoteAndEscape();
     void shouldRemoveANoteClearedByEditing();
     void shouldOfferAddNoteUpToNineNotes();
     void shouldSetTheRepeatChoice();
+    void shouldAlignTheRepeatTitleWithTheItems();
     void shouldTickOnlyItsOwnTaskWithTheDot();
     void shouldShowPinAsButtonOnlyOnHover();
     void shouldOfferTheFirstWebAddress();
@@ -110,6 +121,76 @@ void RowViewTest::shouldPreviewTheDayOfATokenWhileTyping() {
     QTest::keyClick(editor, Qt::Key_Backspace);
     QTest::keyClick(editor, Qt::Key_Backspace);
     QVERIFY(!preview->isVisible());
+}
+
+void RowViewTest::shouldKeepTheStartOfTheTitleInViewBesideThePreview_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("below");
+    QTest::newRow("short: the preview beside") << u"Gym"_s << false;
+    QTest::newRow("long: the preview on its own line") << u"Return library books"_s << true;
+}
+
+void RowViewTest::shouldKeepTheStartOfTheTitleInViewBesideThePreview() {
+    QFETCH(QString, title);
+    QFETCH(bool, below);
+    const TodoList items{task(title)};
+    ViewFixture f;
+    f.start(items);
+    RowView* row = f.row(items[0].id);
+    InlineEditor* editor = openTitle(f, items[0].id);
+    editor->end(false);
+    QTest::keyClicks(editor, u" >2/1"_s);
+    TextBlock* preview = row->datePreview();
+    QVERIFY(preview->isVisible());
+    // The first letter of the title is the one at the field's leading edge: nothing scrolled
+    // out of view.
+    const QPoint start(InlineEditor::textIndent + 1, editor->height() / 2);
+    QCOMPARE(editor->cursorPositionAt(start), 0);
+    QVERIFY(QFontMetrics(editor->font()).horizontalAdvance(editor->text()) < editor->width());
+    // The preview shows whole, beside the field or on a line of its own below it.
+    QCOMPARE(preview->width(), preview->naturalWidth());
+    QVERIFY(!preview->geometry().intersects(editor->geometry().adjusted(0, 1, 0, -1)));
+    QCOMPARE(preview->y() >= editor->geometry().bottom(), below);
+    QVERIFY(row->rect().contains(preview->geometry()));
+}
+
+void RowViewTest::shouldKeepTheRowsHeightWhenAFieldOpens_data() {
+    QTest::addColumn<bool>("note");
+    QTest::addColumn<QString>("textSize");
+    for (const QString& size : {u"small"_s, u"medium"_s, u"large"_s}) {
+        QTest::newRow(qPrintable(u"title, "_s + size)) << false << size;
+        QTest::newRow(qPrintable(u"note, "_s + size)) << true << size;
+    }
+}
+
+void RowViewTest::shouldKeepTheRowsHeightWhenAFieldOpens() {
+    QFETCH(bool, note);
+    QFETCH(QString, textSize);
+    TodoItem item = task(u"Call Sam"_s);
+    item.notes = {u"about the deck"_s, u"and the budget"_s};
+    const TodoItem below = task(u"Gym"_s);
+    ViewFixture f;
+    f.start({item, below}, {{u"textSize"_s, textSize}});
+    RowView* row = f.row(item.id);
+    const int height = row->height();
+    const int next = f.row(below.id)->y();
+    const TextBlock* text = note ? static_cast<TextBlock*>(row->noteLines()[0]) : row->titleText();
+    const int baseline = text->y() + text->firstBaseline();
+    // WHEN the title or the first note opens for editing
+    if (note) {
+        QTest::mouseDClick(row->noteLines()[0], Qt::LeftButton);
+        for (int turn = 0; turn < 3; ++turn) // the edit begins, then the field takes the focus
+            QApplication::processEvents();
+    } else {
+        openTitle(f, item.id);
+    }
+    InlineEditor* editor = note ? row->noteEditor() : row->titleEditor();
+    QVERIFY(editor && editor->hasFocus());
+    // THEN the row keeps its height, the rows below stay, and the text stays on its baseline
+    QCOMPARE(row->height(), height);
+    QCOMPARE(row->heightForWidth(row->width()), height);
+    QCOMPARE(f.row(below.id)->y(), next);
+    QCOMPARE(editor->y() + editor->baselineOffset(), baseline);
 }
 
 void RowViewTest::shouldEndTheEditWhenFocusMovesAway() {
@@ -223,6 +304,53 @@ void RowViewTest::shouldSetTheRepeatChoice() {
     QVERIFY(f.chooseFromMenu(item.id, u"repeatEveryDay"_s));
     QCOMPARE(f.store().items().first().schedule, Schedule::everyDay);
     QCOMPARE(mark->toolTip(), u"Repeats every day"_s);
+}
+
+namespace {
+// The leftmost pixel within a menu's rectangle that is not the background, the menu's frame
+// left out.
+int leftmostInk(const QImage& image, const QRect& rect) {
+    const QRect area = rect.adjusted(3, 3, -3, -3);
+    const QColor background = image.pixelColor(area.right(), area.center().y());
+    int leftmost = area.right();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x < leftmost; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (qAbs(c.lightness() - background.lightness()) > 40) {
+                leftmost = x;
+                break;
+            }
+        }
+    }
+    return leftmost;
+}
+} // namespace
+
+void RowViewTest::shouldAlignTheRepeatTitleWithTheItems() {
+    const TodoList items{task(u"Gym"_s)};
+    ViewFixture f;
+    f.start(items);
+    std::unique_ptr<QMenu> menu(f.row(items[0].id)->makeContextMenu());
+    menu->popup(f.view->mapToGlobal(QPoint(20, 20)));
+    QVERIFY(QTest::qWaitForWindowExposed(menu.get()));
+    const QImage image = menu->grab().toImage();
+    const auto rectOf = [&](const QString& text) {
+        for (QAction* a : menu->actions()) {
+            if (a->text() == text)
+                return menu->actionGeometry(a);
+        }
+        return QRect();
+    };
+    const QRect section = rectOf(u"Repeat"_s);
+    QVERIFY(!section.isEmpty());
+    // The title sits in the lower part of its section, below the separator line.
+    const QRect title = section.adjusted(0, section.height() / 2, 0, 0);
+    const int titleStart = leftmostInk(image, title);
+    for (const QString& item : {u"Tick"_s, u"Move to tomorrow"_s, u"Delete"_s})
+        QVERIFY2(qAbs(leftmostInk(image, rectOf(item)) - titleStart) <= 1, qPrintable(item));
+    // and a line still parts the section from the items above it
+    QVERIFY(section.height() > rectOf(u"Tick"_s).height());
+    menu->close();
 }
 
 void RowViewTest::shouldTickOnlyItsOwnTaskWithTheDot() {

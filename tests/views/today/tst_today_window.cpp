@@ -32,6 +32,8 @@ private Q_SLOTS:
     void shouldShowOnlyTheTitleLineWhenCompact();
     void shouldShortenTheDateBeforeCuttingIt_data();
     void shouldShortenTheDateBeforeCuttingIt();
+    void shouldKeepTheTitleClearOfTheWindowControls_data();
+    void shouldKeepTheTitleClearOfTheWindowControls();
     void shouldLeaveArchiveAndCompactOnFocusAdd();
     void shouldFollowTheTextSize();
     void shouldStageTheComposerShot();
@@ -351,6 +353,48 @@ void TodayWindowTest::shouldShortenTheDateBeforeCuttingIt() {
     // and in a window of the regular width nothing is cut
     if (width >= 300)
         QVERIFY2(fitting != forms.cend(), qPrintable(forms.last()));
+}
+
+void TodayWindowTest::shouldKeepTheTitleClearOfTheWindowControls_data() {
+    QTest::addColumn<QString>("textSize");
+    QTest::addColumn<bool>("compact");
+    for (const QString& size : {u"small"_s, u"medium"_s, u"large"_s}) {
+        QTest::newRow(qPrintable(size + u" compact"_s)) << size << true;
+        QTest::newRow(qPrintable(size + u" regular"_s)) << size << false;
+    }
+}
+
+void TodayWindowTest::shouldKeepTheTitleClearOfTheWindowControls() {
+    QFETCH(QString, textSize);
+    QFETCH(bool, compact);
+    // GIVEN controls over the window's corner: close, minimise and a menu button, as the main
+    // window has them
+    ViewFixture f;
+    f.start({task(u"A"_s)}, {{u"textSize"_s, textSize}});
+    f.ui->setCompact(compact);
+    QWidget controls(f.view.get());
+    controls.setGeometry(0, 0, 62, 23);
+    controls.show();
+    HeaderView* header = f.view->header();
+    header->setControls(&controls);
+    QApplication::processEvents();
+    const TextBlock* title = header->title();
+    const auto clear = [&] {
+        const QRect around =
+            controls.geometry().adjusted(0, 0, HeaderView::controlsGap, HeaderView::controlsGap);
+        return compact ? title->x() == around.right() + 1
+                       : title->y() >= around.bottom() + 1 && title->x() == 12;
+    };
+    // THEN the title keeps the gap from them, beside them when compact, below them otherwise
+    QVERIFY(clear());
+    QVERIFY(!title->geometry().intersects(controls.geometry()));
+    // and follows them when they change: a wider button, taller controls
+    controls.setGeometry(0, 0, 90, 40);
+    QApplication::processEvents();
+    QVERIFY(clear());
+    // without controls the spec's insets hold
+    header->setControls(nullptr);
+    QCOMPARE(title->x(), compact ? 62 : 12);
 }
 
 void TodayWindowTest::shouldLeaveArchiveAndCompactOnFocusAdd() {

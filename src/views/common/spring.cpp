@@ -1,4 +1,4 @@
-#include "views/today/spring.h"
+#include "views/common/spring.h"
 
 #include <cmath>
 #include <numbers>
