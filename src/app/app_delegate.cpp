@@ -69,6 +69,7 @@ AppDelegate::AppDelegate(AppServices services, QObject* parent)
     storeServices.disk = m_services.disk;
     m_dayFileWatcher = std::make_unique<InotifyFileWatcher>();
     storeServices.dayFileWatcher = m_dayFileWatcher.get();
+    storeServices.archiveInBackground = true;
     m_store = std::make_unique<Store>(std::move(storeServices));
     m_ui = std::make_unique<UIState>(m_services.prefs);
     m_sel = std::make_unique<SelectionModel>();

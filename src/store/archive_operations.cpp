@@ -67,9 +67,9 @@ void Store::sortScheduledByDate(ScheduledList& list) {
 QList<TaskId> Store::archivedIDsInOrder(const QString& query) const {
     const QString trimmed = trimHorizontal(query);
     if (!trimmed.isEmpty())
-        return m_archiveSearch.matching(m_archive, trimmed);
+        return m_archiveSearch.matching(archive(), trimmed);
     QList<TaskId> ids;
-    for (const ArchiveDay& day : m_archive) {
+    for (const ArchiveDay& day : archive()) {
         for (const ArchivedItem& entry : day.items)
             ids.append(entry.id);
     }
@@ -77,10 +77,14 @@ QList<TaskId> Store::archivedIDsInOrder(const QString& query) const {
 }
 
 void Store::removeArchived(const QSet<TaskId>& ids) {
+    if (!haveArchive())
+        return;
     setArchive(withoutEntries(m_archive, ids, nullptr));
 }
 
 void Store::bringBackMany(const QSet<TaskId>& ids) {
+    if (!haveArchive())
+        return;
     QList<ArchivedItem> taken;
     Archive archive = withoutEntries(m_archive, ids, &taken);
     TodoList items = m_items;

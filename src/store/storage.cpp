@@ -110,6 +110,8 @@ void Store::load() {
     m_onDisk.stamp = m_disk->stamp(m_fileURL);
     const std::optional<QByteArray> bytes = m_disk->readFile(m_fileURL);
     m_onDisk.bytes = bytes.value_or(QByteArray());
+    if (bytes && m_services.archiveInBackground && loadDeferringArchive(*bytes))
+        return;
     std::optional<DayFile> file;
     if (bytes)
         file = decodeDayFile(*bytes);
@@ -150,6 +152,9 @@ bool Store::preserveUnreadableFile() {
 bool Store::save() {
     if (m_loading || m_holdSaves)
         return true;
+    if (!haveArchive())
+        return true; // the change it would write was not made
+
     // Another program's version is taken in before this write could replace it unseen. The
     // change being saved is the newer one: it is being made now.
     switch (takeInChangedDayFile(MergeSide::ours)) {
@@ -207,6 +212,9 @@ bool Store::retryFailedSave() {
 }
 
 void Store::backupIfNeeded(const DayKey& stamp) {
+    // The start's own backup may still be on its way; one of the same day is not made twice.
+    if (m_startBackup.valid())
+        m_startBackup.wait();
     const QString folder = dataFolder() + u'/' + backupsFolderName;
     m_disk->makeDirectory(folder);
     const QString target = folder + u'/' + backupPrefix + stamp + u".json";
@@ -215,6 +223,26 @@ void Store::backupIfNeeded(const DayKey& stamp) {
     if (const auto bytes = m_disk->readFile(m_fileURL))
         m_disk->writeFileAtomically(target, *bytes);
     pruneOldest(*m_disk, folder, backupPrefix, backupsKept);
+}
+
+// The backup of a start is the file as it was read, so the bytes in hand serve, written on a
+// thread of its own: years of archive take longer to write and flush than the window takes to
+// come up, and nothing else writes to the backups folder until the next backup, which waits.
+void Store::backupAtStart() {
+    if (!m_services.archiveInBackground || m_onDisk.bytes.isEmpty()) {
+        backupIfNeeded(m_storedDate);
+        return;
+    }
+    const QString folder = dataFolder() + u'/' + backupsFolderName;
+    m_disk->makeDirectory(folder);
+    const QString target = folder + u'/' + backupPrefix + m_storedDate + u".json";
+    if (m_disk->exists(target))
+        return;
+    m_startBackup =
+        std::async(std::launch::async, [disk = m_disk, folder, target, bytes = m_onDisk.bytes] {
+            disk->writeFileAtomically(target, bytes);
+            pruneOldest(*disk, folder, backupPrefix, backupsKept);
+        });
 }
 
 // A version of the day file that a reload is about to drop, kept in the backups folder under a

@@ -24,12 +24,17 @@ Store::Store(StoreServices services, QObject* parent)
     m_onDisk.date = m_storedDate;
     m_onDisk.lists = snapshot();
     m_loading = false;
-    backupIfNeeded(m_storedDate);
+    backupAtStart();
     rolloverIfNeeded();
+    if (m_archiveFailed)
+        fallBackToStarterTasks();
     scheduleCompletedSweep();
 }
 
-Store::~Store() = default;
+Store::~Store() {
+    // Its news of arrival is posted to this object: none may come once it is gone.
+    m_archiveLoad.wait();
+}
 
 QDateTime Store::now() const {
     return m_services.clock->now();
@@ -44,6 +49,8 @@ bool Store::isWeekendToday() const {
 }
 
 void Store::setItems(TodoList items) {
+    if (!haveArchive())
+        return;
     pushUndo();
     m_items = std::move(items);
     Q_EMIT itemsChanged();
@@ -52,6 +59,8 @@ void Store::setItems(TodoList items) {
 }
 
 void Store::setArchive(Archive archive) {
+    if (!haveArchive())
+        return;
     pushUndo();
     m_archive = std::move(archive);
     Q_EMIT archiveChanged();
@@ -59,6 +68,8 @@ void Store::setArchive(Archive archive) {
 }
 
 void Store::setTomorrow(TodoList tomorrow) {
+    if (!haveArchive())
+        return;
     pushUndo();
     m_tomorrow = std::move(tomorrow);
     Q_EMIT tomorrowChanged();
@@ -66,6 +77,8 @@ void Store::setTomorrow(TodoList tomorrow) {
 }
 
 void Store::setScheduled(ScheduledList scheduled) {
+    if (!haveArchive())
+        return;
     pushUndo();
     m_scheduled = std::move(scheduled);
     Q_EMIT scheduledChanged();

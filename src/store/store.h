@@ -3,6 +3,7 @@
 #include "model/day_file_codec.h"
 #include "model/todo_item.h"
 #include "platform/file_watcher.h"
+#include "store/archive_load.h"
 #include "store/archive_search_index.h"
 #include "store/day_lists.h"
 #include "store/known_day_file.h"
@@ -13,6 +14,7 @@
 #include <QSet>
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -34,6 +36,9 @@ struct StoreServices {
     NotificationCenter* notifications = nullptr;
     std::shared_ptr<DiskIo> disk;          // null: the real file system
     FileWatcher* dayFileWatcher = nullptr; // tells of changes to the day file; may be null
+    // Decode the archive on a thread of its own, so that today's lists are ready before it
+    // (archive() waits for it, and archiveChanged() tells when it is in).
+    bool archiveInBackground = false;
 };
 
 struct ParsedEntry {
@@ -52,7 +57,11 @@ public:
     ~Store() override;
 
     const TodoList& items() const { return m_items; }
-    const Archive& archive() const { return m_archive; }
+    // Waits for an archive still being decoded.
+    const Archive& archive() const;
+    bool archiveLoaded() const { return !m_archivePending; }
+    // The archive's first day, known before the rest of the archive is in.
+    std::optional<ArchiveDay> newestArchiveDay() const;
     const TodoList& tomorrow() const { return m_tomorrow; }
     const ScheduledList& scheduled() const { return m_scheduled; }
     const QSet<TaskId>& sweepingIDs() const { return m_sweepingIDs; }
@@ -154,11 +163,19 @@ private:
     // Construction and storage.
     void resolveDataFolder();
     void load();
+    bool loadDeferringArchive(const QByteArray& bytes);
+    // Whether the archive is in, taking it when it has been decoded; false once it turned out
+    // undecodable, until the starter tasks replace the whole file's lists. Every change and
+    // every save begins here, so none sees the archive half loaded or writes a file without it.
+    bool haveArchive();
+    void archiveArrived();
+    void fallBackToStarterTasks();
     void removeStaleTemporaryFiles();
     bool save();
     void noteSaveOutcome(bool failed, int error);
     bool preserveUnreadableFile();
     void backupIfNeeded(const DayKey& stamp);
+    void backupAtStart();
     void keepCopy(const QString& prefix, const QByteArray& bytes);
 
     // A day file changed by another program.
@@ -212,6 +229,11 @@ private:
 
     bool m_holdSaves = false; // a SaveBatch is open
     mutable ArchiveSearchIndex m_archiveSearch;
+    ArchiveLoad m_archiveLoad;
+    std::future<void> m_startBackup;
+    bool m_archivePending = false; // decoding on its thread, not taken yet
+    bool m_archiveFailed = false;  // did not decode: changes wait for the starter tasks
+    std::optional<ArchiveDay> m_newestArchiveDay; // while the archive is pending
 
     DayFileEncoder m_encoder;
     bool m_lastSaveFailed = false;

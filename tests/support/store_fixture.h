@@ -24,6 +24,7 @@ struct StoreFixture {
     std::shared_ptr<DiskIo> disk;
     FakeFileWatcher watcher;
     std::unique_ptr<Store> store;
+    bool archiveInBackground = false;
 
     QString dataFolder() const { return root.path() + QStringLiteral("/Wendle"); }
     QString dayFilePath() const { return dataFolder() + QStringLiteral("/today.json"); }
@@ -37,6 +38,7 @@ struct StoreFixture {
         s.reduceMotion = [this] { return reduceMotion; };
         s.disk = disk;
         s.dayFileWatcher = &watcher;
+        s.archiveInBackground = archiveInBackground;
         return s;
     }
 
