@@ -120,6 +120,10 @@ public:
 
     // Archive and scheduled tasks.
     QList<TaskId> archivedIDsInOrder(const QString& query) const;
+    // The same entries by their places in archive(); nullopt when the query is blank and every
+    // entry is shown. For what runs on every keystroke over years of archive.
+    std::optional<QList<ArchivePlace>> archiveMatches(const QString& query) const;
+    qsizetype archivedCount(const QString& query) const;
     void removeArchived(const QSet<TaskId>& ids);
     void bringBackMany(const QSet<TaskId>& ids);
     void sendToDay(const TodoItem& item, const DayKey& day);
