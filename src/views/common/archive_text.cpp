@@ -35,6 +35,13 @@ int laidOutHeight(const QString& text, const QFont& font, int width) {
     return int(std::ceil(qMax(y, QFontMetricsF(font).height())));
 }
 
+// Characters at which the line breaking of Unicode finds no opportunity to break between two
+// letters: with only these and single spaces between words, a text breaks at its spaces alone.
+bool breaksAtSpacesOnly(QChar c) {
+    return c.isLetterOrNumber() || c == u' ' || c == u'.' || c == u',' || c == u';' || c == u':' ||
+           c == u'!' || c == u'?' || c == u'\'';
+}
+
 } // namespace
 
 ArchiveText::ArchiveText(const QFont& font)
@@ -43,7 +50,9 @@ ArchiveText::ArchiveText(const QFont& font)
     // A character the font lacks comes from another font, whose lines may be taller.
     for (char16_t c = 0x20; c < tableEnd; ++c)
         m_advances[c] = metrics.inFont(QChar(c)) ? float(metrics.horizontalAdvance(QChar(c))) : -1;
-    m_lineHeight = laidOutHeight(QStringLiteral("X"), font, 1000);
+    QTextLayout one(QStringLiteral("X"), font);
+    m_exactLineHeight = layOut(one, 1000);
+    m_lineHeight = int(std::ceil(qMax(m_exactLineHeight, metrics.height())));
     m_baseline = int(std::lround(metrics.ascent()));
 }
 
@@ -62,9 +71,72 @@ bool ArchiveText::fitsOnOneLine(const QString& text, int width) const {
     return sum && *sum + measureSlack <= width;
 }
 
+// Fills lines piece by piece from the summed advances, as the layout does: a piece ends at a
+// space, which hangs at the end of a line, or after a hyphen, where a line may also break. It
+// gives up when a piece comes within the slack of the line's end either way, or is wider than a
+// line by itself (it would break anywhere): then only the layout can tell.
+std::optional<int> ArchiveText::linesAtSpaces(const QString& text, int width) const {
+    if (text.isEmpty() || text.front() == u' ' || text.back() == u' ' ||
+        text.contains(QLatin1StringView("  ")))
+        return std::nullopt;
+    const qreal space = m_advances[u' '];
+    int lines = 1;
+    qreal line = -1; // the width of the pieces on the line so far; -1: none yet
+    qreal piece = 0;
+    qreal gap = 0; // before the piece: a space, or nothing after a hyphen
+    const auto place = [&]() -> bool {
+        if (piece + measureSlack > width)
+            return false;
+        if (line < 0) {
+            line = piece;
+            return true;
+        }
+        const qreal joined = line + gap + piece;
+        if (joined + measureSlack <= width) {
+            line = joined;
+            return true;
+        }
+        if (joined - measureSlack <= width)
+            return false;
+        ++lines;
+        line = piece;
+        return true;
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u >= tableEnd || m_advances[u] < 0)
+            return std::nullopt;
+        if (u == u' ') {
+            if (!place())
+                return std::nullopt;
+            piece = 0;
+            gap = space;
+            continue;
+        }
+        if (u == u'-' && i > 0 && i + 1 < text.size() && text[i - 1].isLetter() &&
+            text[i + 1].isLetter()) {
+            piece += m_advances[u];
+            if (!place())
+                return std::nullopt;
+            piece = 0;
+            gap = 0;
+            continue;
+        }
+        if (!breaksAtSpacesOnly(c))
+            return std::nullopt;
+        piece += m_advances[u];
+    }
+    if (!place())
+        return std::nullopt;
+    return lines;
+}
+
 int ArchiveText::height(const QString& text, int width) const {
     if (fitsOnOneLine(text, width))
         return m_lineHeight;
+    if (const std::optional<int> lines = linesAtSpaces(text, width))
+        return int(std::ceil(*lines * m_exactLineHeight));
     return laidOutHeight(text, m_font, width);
 }
 
