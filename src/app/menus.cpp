@@ -12,10 +12,10 @@
 #include "app/write_failure_text.h"
 #include "language/i18n.h"
 #include "state/notice_board.h"
-#include "state/palette.h"
 #include "state/preferences.h"
 #include "state/uistate.h"
 #include "store/store.h"
+#include "views/common/view_colours.h"
 #include "views/today/pasted_tasks.h"
 
 #include <QAction>
@@ -150,7 +150,7 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        QColor ink = Palette::secondaryLabel();
+        QColor ink = toneColour(Tone::secondary);
         if (!underMouse() && !isDown())
             ink.setAlphaF(ink.alphaF() * 0.7);
         p.setPen(QPen(ink, 1.4, Qt::SolidLine, Qt::RoundCap));
@@ -585,7 +585,7 @@ void AppMenus::showShortcuts() {
             panel->setObjectName(u"shortcutsPanel"_s);
             panel->setAttribute(Qt::WA_DeleteOnClose, false);
             QPalette background = panel->palette();
-            background.setColor(QPalette::Window, Palette::paperNS());
+            background.setColor(QPalette::Window, toneColour(Tone::paper));
             panel->setPalette(background);
             panel->setAutoFillBackground(true);
             m_shortcutsPanel = panel;
