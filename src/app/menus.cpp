@@ -400,8 +400,8 @@ bool AppMenus::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void AppMenus::updateAppearanceMenu() {
-    const QString mode =
-        preferences::readString(m_delegate.prefs(), preferences::appearance, u"system"_s);
+    const QString mode = preferences::readString(m_delegate.prefs(), preferences::appearance,
+                                                 preferences::byDefault::appearance);
     check(topMenu(localised("View")), appearances, mode);
 }
 
@@ -471,14 +471,14 @@ void AppMenus::setLanguage(const QString& language) {
 
 void AppMenus::resetDefaults() {
     UIState& ui = m_delegate.ui();
-    ui.setFontDesign(u"system"_s);
-    ui.setTextSize(u"medium"_s);
-    ui.setPaperTone(u"warm"_s);
-    ui.setMargin(u"standard"_s);
-    m_delegate.prefs().setValue(preferences::appearance, u"system"_s);
+    ui.setFontDesign(preferences::byDefault::fontDesign);
+    ui.setTextSize(preferences::byDefault::textSize);
+    ui.setPaperTone(preferences::byDefault::paperTone);
+    ui.setMargin(preferences::byDefault::margin);
+    m_delegate.prefs().setValue(preferences::appearance, preferences::byDefault::appearance);
     m_delegate.applyAppearance();
     m_delegate.applyWindowSize(regularSize);
-    ui.setLanguage(u"system"_s);
+    ui.setLanguage(preferences::byDefault::language);
     installMenus();
     Q_EMIT menusRebuilt();
 }

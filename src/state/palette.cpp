@@ -1,5 +1,7 @@
 #include "state/palette.h"
 
+#include "state/preferences.h"
+
 using namespace Qt::StringLiterals;
 
 namespace wendle::Palette {
@@ -7,7 +9,7 @@ namespace wendle::Palette {
 namespace {
 
 struct State {
-    QString tone = u"warm"_s;
+    QString tone = preferences::byDefault::paperTone;
     bool dark = false;
 };
 
