@@ -2,8 +2,6 @@
 
 #include "state/preferences.h"
 
-using namespace Qt::StringLiterals;
-
 namespace wendle::Palette {
 
 namespace {
