@@ -1,6 +1,7 @@
 #include "views/today/task_list_view.h"
 
 #include "language/i18n.h"
+#include "model/find_by_id.h"
 #include "model/visibility.h"
 #include "state/selection_model.h"
 #include "state/uistate.h"
@@ -373,9 +374,7 @@ std::optional<TaskId> TaskListView::taskAt(int index) const {
 }
 
 int TaskListView::indexOf(const TaskId& id) const {
-    const auto it = std::find_if(m_lines.cbegin(), m_lines.cend(),
-                                 [&](const Line& line) { return line.id == id; });
-    return it == m_lines.cend() ? -1 : int(it - m_lines.cbegin());
+    return int(indexOfId(m_lines, id));
 }
 
 QRect TaskListView::rowRect(int index) {

@@ -1,5 +1,6 @@
 #include "views/today/today_actions.h"
 
+#include "model/find_by_id.h"
 #include "state/selection_model.h"
 #include "store/store.h"
 #include "views/today/pasted_tasks.h"
@@ -13,16 +14,6 @@
 #include <algorithm>
 
 namespace wendle {
-
-namespace {
-
-const TodoItem* findTask(const TodoList& list, const TaskId& id) {
-    const auto it = std::find_if(list.cbegin(), list.cend(),
-                                 [&](const TodoItem& item) { return item.id == id; });
-    return it == list.cend() ? nullptr : &*it;
-}
-
-} // namespace
 
 TodayActions::TodayActions(const ViewContext& context, QObject* parent)
     : QObject(parent)
@@ -87,12 +78,11 @@ void TodayActions::tickDemo(const QString& text) {
 void TodayActions::writeItem(const TodoItem& item) {
     Store& store = *m_context.store;
     const TodoList& items = store.items();
-    const auto it = std::find_if(items.cbegin(), items.cend(),
-                                 [&](const TodoItem& t) { return t.id == item.id; });
-    if (it == items.cend() || *it == item)
+    const qsizetype index = indexOfId(items, item.id);
+    if (index < 0 || items[index] == item)
         return;
     TodoList next = items;
-    next[it - items.cbegin()] = item;
+    next[index] = item;
     store.setItems(std::move(next));
 }
 
@@ -121,7 +111,7 @@ void TodayActions::tomorrowTargets(const TaskId& id) {
 }
 
 void TodayActions::toggleTargets(const TaskId& id) {
-    const TodoItem* item = findTask(m_context.store->items(), id);
+    const TodoItem* item = findById(m_context.store->items(), id);
     if (!item)
         return;
     const bool done = !item->done;
@@ -129,7 +119,7 @@ void TodayActions::toggleTargets(const TaskId& id) {
 }
 
 void TodayActions::highlightTargets(const TaskId& id) {
-    const TodoItem* item = findTask(m_context.store->items(), id);
+    const TodoItem* item = findById(m_context.store->items(), id);
     if (!item)
         return;
     const bool highlighted = !item->highlighted;
@@ -142,7 +132,7 @@ void TodayActions::pin(const TaskId& id) {
 
 void TodayActions::sendToDay(const TaskId& id, const DayKey& day) {
     removeFromSelection({id});
-    const TodoItem* item = findTask(m_context.store->items(), id);
+    const TodoItem* item = findById(m_context.store->items(), id);
     if (!item)
         return;
     m_context.store->sendToDay(*item, day);
@@ -159,7 +149,7 @@ void TodayActions::rowDoubleClicked(const TaskId& id) {
 }
 
 void TodayActions::rowDragStarted(const TaskId& id, QWidget* source) {
-    const TodoItem* item = findTask(m_context.store->items(), id);
+    const TodoItem* item = findById(m_context.store->items(), id);
     if (!item)
         return;
     m_draggingID = id;
