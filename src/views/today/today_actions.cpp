@@ -1,6 +1,7 @@
 #include "views/today/today_actions.h"
 
 #include "model/find_by_id.h"
+#include "state/click_selection.h"
 #include "state/selection_model.h"
 #include "store/store.h"
 #include "views/today/pasted_tasks.h"
@@ -28,32 +29,11 @@ QList<TaskId> TodayActions::targetIDs(const TaskId& id) const {
 
 void TodayActions::select(const TaskId& id, Qt::KeyboardModifiers modifiers) {
     SelectionModel& sel = *m_context.sel;
-    const QList<TaskId> ids = today::visibleIDs(*m_context.store);
-
-    bool plain = true;
-    if (modifiers & Qt::ControlModifier) {
-        plain = false;
-        QSet<TaskId> selection = sel.selection();
-        if (selection.remove(id)) {
-            sel.setSelection(selection);
-        } else {
-            selection.insert(id);
-            sel.setAnchorID(id);
-            sel.setLeadID(id);
-            sel.setSelection(selection);
-        }
-    } else if (modifiers & Qt::ShiftModifier) {
-        const qsizetype a = sel.anchorID() ? ids.indexOf(*sel.anchorID()) : -1;
-        const qsizetype b = ids.indexOf(id);
-        if (a >= 0 && b >= 0) {
-            plain = false;
-            const auto run = ids.sliced(qMin(a, b), qAbs(a - b) + 1);
-            sel.setLeadID(id);
-            sel.setSelection(QSet<TaskId>(run.cbegin(), run.cend()));
-        }
-    }
-    if (plain)
-        sel.selectOnly(id);
+    const RangeSelection next = clickSelection({sel.selection(), sel.anchorID(), sel.leadID()},
+                                               today::visibleIDs(*m_context.store), id, modifiers);
+    sel.setAnchorID(next.anchor);
+    sel.setLeadID(next.lead);
+    sel.setSelection(next.selection);
 
     if (QWidget* focused = QApplication::focusWidget())
         focused->clearFocus();
