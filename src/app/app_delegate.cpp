@@ -324,7 +324,6 @@ void AppDelegate::applyAppearance() {
     QGuiApplication::setPalette(Palette::widgetPalette(dark));
     if (m_window)
         m_window->setPaper(Palette::paperNS());
-    Q_EMIT appearanceApplied(dark);
 }
 
 int AppDelegate::openTaskCount() const {

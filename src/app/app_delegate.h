@@ -65,9 +65,7 @@ public:
     SelectionModel& sel() const { return *m_sel; }
     QSettings& prefs() const { return *m_services.prefs; }
     MainWindow* window() const { return m_window; }
-    StatusItem* statusItem() const { return m_statusItem; }
     DayWatcher& dayWatcher() const { return *m_dayWatcher; }
-    PortalSettings& desktopSettings() const { return *m_portal; }
     DesktopNotificationCenter& notifications() const { return *m_notifications; }
     // What the today window tells the user above its entry field.
     NoticeBoard& notices() const { return *m_notices; }
@@ -109,8 +107,6 @@ Q_SIGNALS:
     // Quick add was asked for (hot key, tray, New Task, a later launch): the today window leaves
     // compact mode and the archive, and the entry field takes the keyboard focus.
     void focusAddRequested();
-    // The light or dark palette was applied.
-    void appearanceApplied(bool dark);
 
 private:
     void openWindowShell();
