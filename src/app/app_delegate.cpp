@@ -128,9 +128,11 @@ void AppDelegate::applicationDidFinishLaunching() {
 }
 
 void AppDelegate::openWindowShell() {
-    if (preferences::readString(prefs(), preferences::appearance, u"system"_s) == u"system")
+    if (preferences::readString(prefs(), preferences::appearance,
+                                preferences::byDefault::appearance) == u"system")
         m_portal->readColorSchemeNow();
-    Palette::setTone(preferences::readString(prefs(), preferences::paperTone, u"warm"_s));
+    Palette::setTone(preferences::readString(prefs(), preferences::paperTone,
+                                             preferences::byDefault::paperTone));
     Palette::setDarkAppearance(darkAppearance());
     m_window = new MainWindow;
 
@@ -303,7 +305,8 @@ QRect AppDelegate::constrainToScreen(const QRect& frame) const {
 }
 
 bool AppDelegate::darkAppearance() const {
-    const QString mode = preferences::readString(prefs(), preferences::appearance, u"system"_s);
+    const QString mode = preferences::readString(prefs(), preferences::appearance,
+                                                 preferences::byDefault::appearance);
     if (mode == u"dark")
         return true;
     if (mode == u"light")

@@ -52,8 +52,8 @@ void print(std::FILE* stream, const QString& text) {
 }
 
 void useInterfaceLanguage(const QSettings& prefs) {
-    I18n::setLang(
-        I18n::resolve(preferences::readString(prefs, preferences::language, u"system"_s)));
+    I18n::setLang(I18n::resolve(
+        preferences::readString(prefs, preferences::language, preferences::byDefault::language)));
 }
 
 // --help, --version and a wrong command line are answered here, with no display and without
