@@ -1,5 +1,5 @@
 #include "language/i18n.h"
-#include "store/disk_io.h"
+#include "platform/disk_io.h"
 #include "store/store.h"
 
 #include <QDir>
