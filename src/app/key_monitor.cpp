@@ -1,14 +1,14 @@
 #include "app/key_monitor.h"
 
-#include "app/archive_keys.h"
 #include "app/click_monitor.h"
-#include "app/list_keys.h"
-#include "app/note_walk.h"
 #include "app/undo_commands.h"
 #include "state/selection_model.h"
 #include "state/uistate.h"
 #include "store/line_breaks.h"
 #include "store/store.h"
+#include "views/archive/archive_keys.h"
+#include "views/today/list_keys.h"
+#include "views/today/note_walk.h"
 #include "views/today/pasted_tasks.h"
 
 #include <QAction>

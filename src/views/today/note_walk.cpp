@@ -1,4 +1,4 @@
-#include "app/note_walk.h"
+#include "views/today/note_walk.h"
 
 #include "platform/scheduler.h"
 #include "state/selection_model.h"
