@@ -60,10 +60,15 @@ QAccessibleInterface* TaskItemAccessible::childAt(int x, int y) const {
     return box->rect().contains(x, y) ? box : nullptr;
 }
 
-const TodoItem* TaskItemAccessible::task() const {
+int TaskItemAccessible::row() const {
     TaskListAccessible* list = listAccessible();
-    const int row = list ? list->rowOf(m_id) : -1;
-    return row < 0 ? nullptr : &m_list->itemAt(row);
+    m_row = list ? list->rowOf(m_id, m_row) : -1;
+    return m_row;
+}
+
+const TodoItem* TaskItemAccessible::task() const {
+    const int at = row();
+    return at < 0 ? nullptr : &m_list->itemAt(at);
 }
 
 QString TaskItemAccessible::text(QAccessible::Text t) const {
@@ -81,19 +86,18 @@ QString TaskItemAccessible::text(QAccessible::Text t) const {
 }
 
 QRect TaskItemAccessible::rect() const {
-    TaskListAccessible* list = listAccessible();
-    const int row = list ? list->rowOf(m_id) : -1;
-    if (row < 0)
+    const int at = row();
+    if (at < 0)
         return {};
-    const QRect local = m_list->rowRect(row);
+    const QRect local = m_list->rowRect(at);
     return QRect(m_list->mapToGlobal(local.topLeft()), local.size());
 }
 
 QAccessible::State TaskItemAccessible::state() const {
     QAccessible::State state;
     TaskListAccessible* list = listAccessible();
-    const int row = list ? list->rowOf(m_id) : -1;
-    if (row < 0) {
+    const int at = row();
+    if (at < 0) {
         state.invisible = true;
         return state;
     }
@@ -102,7 +106,7 @@ QAccessible::State TaskItemAccessible::state() const {
     state.focusable = true;
     state.selected = list->isSelected(m_id);
     state.focused = list->keyboardTask() == m_id;
-    if (!m_list->visibleRect().intersects(m_list->rowRect(row)))
+    if (!m_list->visibleRect().intersects(m_list->rowRect(at)))
         state.offscreen = true;
     return state;
 }
@@ -123,8 +127,7 @@ QAccessibleInterface* TaskItemAccessible::table() const {
 }
 
 int TaskItemAccessible::rowIndex() const {
-    TaskListAccessible* list = listAccessible();
-    return list ? list->rowOf(m_id) : -1;
+    return row();
 }
 
 QString TickAccessible::text(QAccessible::Text t) const {

@@ -53,10 +53,12 @@ public:
 
 private:
     TaskListAccessible* listAccessible() const;
+    int row() const; // -1 once the task has left the list
 
     QPointer<TaskListView> m_list;
     TaskId m_id;
     mutable QAccessible::Id m_tick = 0;
+    mutable int m_row = -1; // where the task was last found
 };
 
 // The tick control of a task: a check box, checked when the task is done, named for the task;

@@ -34,10 +34,7 @@ TaskListAccessible::TaskListAccessible(TaskListView* list)
     // What is there when assistive technology first looks is not news.
     m_seenLang = I18n::lang();
     m_seenRevision = list->revision();
-    for (int row = 0; row < list->rowCount(); ++row) {
-        const TodoItem& item = list->itemAt(row);
-        m_seen.insert(item.id, item);
-    }
+    m_seen = list->shownItems();
     m_seenSelection = list->selectionModel().selection();
     m_seenKeyboard = keyboardTask();
 }
@@ -75,15 +72,17 @@ void TaskListAccessible::syncIndex() {
     m_indexed = true;
 }
 
-int TaskListAccessible::rowOf(const TaskId& id) {
+int TaskListAccessible::rowOf(const TaskId& id, int hint) {
+    if (list()->taskAt(hint) == id)
+        return hint;
     syncIndex();
     return m_rows.value(id, -1);
 }
 
-TaskItemAccessible* TaskListAccessible::item(const TaskId& id) {
+TaskItemAccessible* TaskListAccessible::item(const TaskId& id, int hint) {
     if (const auto it = m_items.constFind(id); it != m_items.cend())
         return static_cast<TaskItemAccessible*>(QAccessible::accessibleInterface(*it));
-    if (rowOf(id) < 0)
+    if (rowOf(id, hint) < 0)
         return nullptr;
     auto* made = new TaskItemAccessible(list(), id);
     m_items.insert(id, QAccessible::registerAccessibleInterface(made));
@@ -122,14 +121,13 @@ int TaskListAccessible::childCount() const {
 
 QAccessibleInterface* TaskListAccessible::child(int index) const {
     const std::optional<TaskId> id = list()->taskAt(index);
-    return id ? const_cast<TaskListAccessible*>(this)->item(*id) : nullptr;
+    return id ? const_cast<TaskListAccessible*>(this)->item(*id, index) : nullptr;
 }
 
 int TaskListAccessible::indexOfChild(const QAccessibleInterface* child) const {
     if (!child || child->role() != QAccessible::ListItem || child->parent() != this)
         return -1;
-    return const_cast<TaskListAccessible*>(this)->rowOf(
-        static_cast<const TaskItemAccessible*>(child)->id());
+    return static_cast<const TaskItemAccessible*>(child)->rowIndex();
 }
 
 QAccessibleInterface* TaskListAccessible::childAt(int x, int y) const {
@@ -224,7 +222,8 @@ void TaskListAccessible::announceChanges() {
 }
 
 // Tasks that came, went or changed since the last call; nothing to do while the list took no
-// new items and the language stayed.
+// new items and the language stayed. Most changes keep the tasks at the top and at the bottom
+// in their places: only the run between them is matched by identifier.
 void TaskListAccessible::announceItems() {
     TaskListView* view = list();
     const QString lang = I18n::lang();
@@ -233,61 +232,76 @@ void TaskListAccessible::announceItems() {
     const bool relabelled = lang != m_seenLang;
     m_seenRevision = view->revision();
     m_seenLang = lang;
+    const TodoList was = std::exchange(m_seen, view->shownItems());
+    const TodoList& now = m_seen;
 
-    QHash<TaskId, TodoItem> seen;
-    seen.reserve(view->rowCount());
+    const qsizetype common = qMin(was.size(), now.size());
+    qsizetype head = 0;
+    for (; head < common && was[head].id == now[head].id; ++head)
+        announceChange(was[head], now[head], relabelled);
+    qsizetype tail = 0;
+    for (; tail < common - head && was[was.size() - 1 - tail].id == now[now.size() - 1 - tail].id;
+         ++tail)
+        announceChange(was[was.size() - 1 - tail], now[now.size() - 1 - tail], relabelled);
+
+    QHash<TaskId, qsizetype> before;
+    for (qsizetype i = head; i < was.size() - tail; ++i)
+        before.insert(was[i].id, i);
     QList<TaskId> arrived;
-    for (int row = 0; row < view->rowCount(); ++row) {
-        const TodoItem& now = view->itemAt(row);
-        seen.insert(now.id, now);
-        const auto was = m_seen.constFind(now.id);
-        if (was == m_seen.cend()) {
-            arrived.append(now.id);
+    for (qsizetype i = head; i < now.size() - tail; ++i) {
+        const auto it = before.constFind(now[i].id);
+        if (it == before.cend()) {
+            arrived.append(now[i].id);
             continue;
         }
-        // Only items assistive technology has asked for can have changed for it.
-        if (!m_items.contains(now.id))
-            continue;
-        TaskItemAccessible* it = item(now.id);
-        if (was->text != now.text || relabelled) {
-            tell(it, QAccessible::NameChanged);
-            tell(it->tick(), QAccessible::NameChanged);
-        }
-        if (!describedAlike(*was, now) || relabelled)
-            tell(it, QAccessible::DescriptionChanged);
-        if (was->done != now.done) {
-            QAccessible::State changed;
-            changed.checked = true;
-            QAccessibleStateChangeEvent event(it->tick(), changed);
-            QAccessible::updateAccessibility(&event);
-        }
+        announceChange(was[*it], now[i], relabelled);
+        before.erase(it);
     }
-    QList<TaskId> left;
-    for (auto it = m_seen.cbegin(); it != m_seen.cend(); ++it) {
-        if (!seen.contains(it.key()))
-            left.append(it.key());
-    }
-    m_seen = std::move(seen);
+    announceComings(arrived, before.keys());
+}
 
+// Only items assistive technology has asked for can have changed for it.
+void TaskListAccessible::announceChange(const TodoItem& was, const TodoItem& now, bool relabelled) {
+    if (m_items.isEmpty() || !m_items.contains(now.id))
+        return;
+    TaskItemAccessible* it = item(now.id);
+    if (!it)
+        return;
+    if (was.text != now.text || relabelled) {
+        tell(it, QAccessible::NameChanged);
+        tell(it->tick(), QAccessible::NameChanged);
+    }
+    if (!describedAlike(was, now) || relabelled)
+        tell(it, QAccessible::DescriptionChanged);
+    if (was.done != now.done) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(it->tick(), changed);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void TaskListAccessible::announceComings(const QList<TaskId>& arrived, const QList<TaskId>& left) {
     if (arrived.size() + left.size() > itemsToldOneByOne) {
-        for (const TaskId& id : std::as_const(left))
+        for (const TaskId& id : left)
             forget(id);
-        QAccessibleTableModelChangeEvent event(view, QAccessibleTableModelChangeEvent::ModelReset);
+        QAccessibleTableModelChangeEvent event(list(),
+                                               QAccessibleTableModelChangeEvent::ModelReset);
         QAccessible::updateAccessibility(&event);
         return;
     }
-    for (const TaskId& id : std::as_const(left)) {
+    for (const TaskId& id : left) {
         // An item for the task that left, told of and then dropped.
         QAccessibleInterface* gone =
             m_items.contains(id) ? QAccessible::accessibleInterface(m_items.value(id)) : nullptr;
         if (!gone) {
-            gone = new TaskItemAccessible(view, id);
+            gone = new TaskItemAccessible(list(), id);
             m_items.insert(id, QAccessible::registerAccessibleInterface(gone));
         }
         tell(gone, QAccessible::ObjectDestroyed);
         forget(id);
     }
-    for (const TaskId& id : std::as_const(arrived))
+    for (const TaskId& id : arrived)
         tell(item(id), QAccessible::ObjectCreated);
 }
 

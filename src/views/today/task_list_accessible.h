@@ -28,9 +28,11 @@ public:
     // were renamed, redescribed, ticked or unticked, selection and the keyboard's place.
     void announceChanges();
 
-    // The item of a shown task, made if need be; null for a task that is not shown.
-    TaskItemAccessible* item(const TaskId& id);
-    int rowOf(const TaskId& id); // -1 for a task that is not shown
+    // The item of a shown task, made if need be; null for a task that is not shown. A row
+    // where the task may be is tried first.
+    TaskItemAccessible* item(const TaskId& id, int hint = -1);
+    // -1 for a task that is not shown. A row where the task was lately is tried first.
+    int rowOf(const TaskId& id, int hint = -1);
     bool isSelected(const TaskId& id) const;
     // Whether the keyboard is on the list's lead rather than in a field or elsewhere.
     bool hasKeyboard() const;
@@ -70,6 +72,8 @@ public:
 private:
     void forget(const TaskId& id);
     void announceItems();
+    void announceChange(const TodoItem& was, const TodoItem& now, bool relabelled);
+    void announceComings(const QList<TaskId>& arrived, const QList<TaskId>& left);
     void announceSelection();
     void syncIndex();
 
@@ -78,7 +82,7 @@ private:
     quint64 m_indexedRevision = 0;
     bool m_indexed = false;
     // What was last told.
-    QHash<TaskId, TodoItem> m_seen;
+    TodoList m_seen; // the shown tasks, in list order
     quint64 m_seenRevision = 0;
     QString m_seenLang;
     QSet<TaskId> m_seenSelection;

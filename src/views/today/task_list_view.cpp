@@ -379,6 +379,16 @@ std::optional<TaskId> TaskListView::taskAt(int index) const {
     return m_lines[index].id;
 }
 
+TodoList TaskListView::shownItems() const {
+    if (m_allShown)
+        return m_items;
+    TodoList shown;
+    shown.reserve(m_shown.size());
+    for (const qsizetype position : m_shown)
+        shown.append(m_items[position]);
+    return shown;
+}
+
 int TaskListView::indexOf(const TaskId& id) const {
     const auto it = std::find_if(m_lines.cbegin(), m_lines.cend(),
                                  [&](const Line& line) { return line.id == id; });

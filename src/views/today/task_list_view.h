@@ -51,6 +51,8 @@ public:
     // The rows by position, one for each shown task, whether or not it is a widget now.
     int rowCount() const { return int(m_lines.size()); }
     std::optional<TaskId> taskAt(int index) const;
+    // The shown tasks in list order: the store's list itself on the days all are shown.
+    TodoList shownItems() const;
     // The task of a row; index must be in range.
     const TodoItem& itemAt(int index) const { return m_items[m_allShown ? index : m_shown[index]]; }
     int indexOf(const TaskId& id) const; // -1 for a task that is not shown

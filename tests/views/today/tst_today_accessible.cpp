@@ -213,6 +213,17 @@ private Q_SLOTS:
         QAccessibleInterface* post = itemNamed(f, u"Post letter"_s);
         QVERIFY(post);
         QCOMPARE(events.count(QAccessible::ObjectCreated, post), 1);
+
+        // A task moved up the list is the same item, neither gone nor new.
+        events.take();
+        const int before = list->indexOfChild(post);
+        f.store().moveBy(f.find(u"Post letter"_s)->id, -1);
+        QCOMPARE(list->indexOfChild(post), before - 1);
+        QCOMPARE(list->child(before - 1), post);
+        const QList<AccessibleEvents::Event> moved = events.take();
+        QVERIFY(std::none_of(moved.cbegin(), moved.cend(), [](const auto& e) {
+            return e.type == QAccessible::ObjectCreated || e.type == QAccessible::ObjectDestroyed;
+        }));
     }
 
     void shouldSpeakTheInterfaceLanguageAfterAChange() {
