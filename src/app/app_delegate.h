@@ -38,7 +38,8 @@ struct AppServices {
     QString dataRoot;           // the per-user data directory
     Clock* clock = nullptr;
     Scheduler* scheduler = nullptr;
-    std::shared_ptr<DiskIo> disk; // null: the real file system
+    std::shared_ptr<DiskIo> disk;   // null: the real file system
+    bool writeInBackground = false; // the store's writes on a thread of their own
 };
 
 // The application's delegate: owns the three shared holders (Store, UIState, SelectionModel),

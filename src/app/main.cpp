@@ -143,6 +143,7 @@ int main(int argc, char* argv[]) {
     services.dataRoot = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     services.clock = &clock;
     services.scheduler = &scheduler;
+    services.writeInBackground = true;
     AppDelegate delegate(services);
     delegate.setContentFactory([&prefs, &scheduler](AppDelegate& d) -> QWidget* {
         ViewContext context{&d.store(), &d.ui(), &d.sel(),
