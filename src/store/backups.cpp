@@ -1,6 +1,6 @@
 #include "store/backups.h"
 
-#include "store/disk_io.h"
+#include "platform/disk_io.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/day_file.h"
+#include "platform/disk_io.h"
 #include "store/day_lists.h"
-#include "store/disk_io.h"
 
 #include <QList>
 

@@ -15,7 +15,7 @@
 // START is the local start moment (yyyy-MM-ddTHH:mm:ss); without OPERATIONS it runs until killed.
 // With --background the store writes on its writer thread, and the steps go on meanwhile.
 #include "model/day_file_codec.h"
-#include "store/disk_io.h"
+#include "platform/disk_io.h"
 #include "store/store.h"
 #include "support/manual_time.h"
 

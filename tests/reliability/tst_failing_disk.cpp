@@ -12,6 +12,7 @@
 #include "state/selection_model.h"
 #include "state/uistate.h"
 #include "support/held_disk.h"
+#include "support/real_desktop.h"
 #include "support/store_fixture.h"
 #include "views/common/text_block.h"
 #include "views/today/content_view.h"
@@ -211,6 +212,7 @@ struct Launch {
     QTemporaryDir home;
     QSettings prefs{home.filePath(u"Wendle.conf"_s), QSettings::IniFormat};
     ManualTime time{QDateTime(QDate(2026, 6, 15), QTime(10, 0))};
+    DesktopServices desktop;
     std::unique_ptr<AppDelegate> delegate;
 
     AppDelegate& start(const QString& dataRoot, bool todayWindow, bool background,
@@ -222,6 +224,7 @@ struct Launch {
         services.scheduler = &time;
         services.disk = std::move(disk);
         services.writeInBackground = background;
+        provideRealDesktop(services, desktop);
         delegate = std::make_unique<AppDelegate>(services);
         if (todayWindow) {
             delegate->setContentFactory([this](AppDelegate& d) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/disk_io.h"
+#include "platform/disk_io.h"
 
 #include <QList>
 
