@@ -68,6 +68,7 @@ AppDelegate::AppDelegate(AppServices services, QObject* parent)
     };
     storeServices.notifications = m_desktop.notifications.get();
     storeServices.disk = m_services.disk;
+    storeServices.writeInBackground = m_services.writeInBackground;
     storeServices.dayFileWatcher = m_desktop.dayFileWatcher.get();
     m_store = std::make_unique<Store>(std::move(storeServices));
     m_ui = std::make_unique<UIState>(m_services.prefs);
@@ -397,8 +398,13 @@ void AppDelegate::prepareToQuit() {
         return;
     m_preparedToQuit = true;
     saveFrame();
+    // The last changes may still be on their way to the disk; a disk that hangs does not hold
+    // the way out for ever.
+    if (!m_store->flush())
+        qWarning("Wendle: the latest changes were still being written to %s",
+                 qUtf8Printable(m_store->fileURL()));
     // The window is going: the last place left to say it is the terminal.
-    if (m_store->lastSaveFailed() && !m_store->retryFailedSave())
+    else if (m_store->lastSaveFailed() && !m_store->retryFailedSave())
         qWarning("Wendle: the latest changes could not be saved to %s: %s",
                  qUtf8Printable(m_store->fileURL()),
                  qUtf8Printable(systemErrorText(m_store->lastSaveError())));

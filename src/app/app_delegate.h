@@ -41,6 +41,7 @@ struct AppServices {
     Scheduler* scheduler = nullptr;
     std::shared_ptr<DiskIo> disk;       // null: the real file system
     DesktopServices* desktop = nullptr; // all of them present, outliving the delegate
+    bool writeInBackground = false;     // the store's writes on a thread of their own
 };
 
 // The application's delegate: owns the three shared holders (Store, UIState, SelectionModel),

@@ -148,6 +148,7 @@ int main(int argc, char* argv[]) {
     services.clock = &clock;
     services.scheduler = &scheduler;
     services.disk = std::make_shared<DiskIo>();
+    services.writeInBackground = true;
     takeUpFormerDataFolder(*services.disk, services.dataRoot);
     DesktopServices desktop =
         realDesktopServices(dataFolderIn(services.dataRoot), clock, scheduler, services.disk);
