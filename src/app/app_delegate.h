@@ -15,11 +15,13 @@ class QWidget;
 namespace wendle {
 
 class Clock;
+class Commands;
 class DayWatcher;
 class DiskIo;
 class DesktopNotificationCenter;
-class FileWatcher;
+struct DesktopServices;
 class MainWindow;
+struct MenuServices;
 class NoticeBoard;
 class PortalSettings;
 class QuickAddKey;
@@ -29,7 +31,6 @@ class SelectionModel;
 class StatusItem;
 class Store;
 class TerminationSignals;
-class TrayHostWatcher;
 class UIState;
 
 // What the delegate needs from the world; main passes the real ones, tests temporary ones.
@@ -38,7 +39,10 @@ struct AppServices {
     QString dataRoot;           // the per-user data directory
     Clock* clock = nullptr;
     Scheduler* scheduler = nullptr;
-    std::shared_ptr<DiskIo> disk; // null: the real file system
+    std::shared_ptr<DiskIo> disk;       // null: the real file system
+    DesktopServices* desktop = nullptr; // all of them present, outliving the delegate
+    bool writeInBackground = false;     // the store's writes on a thread of their own
+    bool archiveInBackground = false;   // the archive decoded after the rest, on its own thread
 };
 
 // The application's delegate: owns the three shared holders (Store, UIState, SelectionModel),
@@ -64,17 +68,19 @@ public:
     UIState& ui() const { return *m_ui; }
     SelectionModel& sel() const { return *m_sel; }
     QSettings& prefs() const { return *m_services.prefs; }
-    MainWindow* window() const { return m_window; }
-    StatusItem* statusItem() const { return m_statusItem; }
-    DayWatcher& dayWatcher() const { return *m_dayWatcher; }
-    PortalSettings& desktopSettings() const { return *m_portal; }
-    DesktopNotificationCenter& notifications() const { return *m_notifications; }
+    MainWindow* window() const { return m_window.get(); }
+    DayWatcher& dayWatcher() const;
+    DesktopNotificationCenter& notifications() const;
     // What the today window tells the user above its entry field.
     NoticeBoard& notices() const { return *m_notices; }
     // The global quick-add key; there from the end of the launch sequence on.
     QuickAddKey* quickAddKey() const { return m_quickAddKey; }
-    // Ctrl+Q, the quit command; menus reuse this action.
-    QAction* quitAction() const { return m_quitAction; }
+    // The application's commands; the delegate's own are quit, undo and redo.
+    Commands& commands() const { return *m_commands; }
+    // Ctrl+Q, the quit command.
+    QAction* quitAction() const;
+    // What the menus act on.
+    MenuServices menuServices();
 
     // Brings the main window forward as the active window and asks for the entry field.
     void focusQuickAdd();
@@ -109,11 +115,10 @@ Q_SIGNALS:
     // Quick add was asked for (hot key, tray, New Task, a later launch): the today window leaves
     // compact mode and the archive, and the entry field takes the keyboard focus.
     void focusAddRequested();
-    // The light or dark palette was applied.
-    void appearanceApplied(bool dark);
 
 private:
     void openWindowShell();
+    void addCommands();
     void fillWindow();
     bool darkAppearance() const;
     void registerHotKey();
@@ -126,26 +131,23 @@ private:
     void prepareToQuit();
 
     AppServices m_services;
-    std::unique_ptr<PortalSettings> m_portal;
-    std::unique_ptr<DesktopNotificationCenter> m_notifications;
+    DesktopServices& m_desktop;
     std::unique_ptr<NoticeBoard> m_notices;
-    std::unique_ptr<FileWatcher> m_dayFileWatcher; // outlives the store that it tells
     std::unique_ptr<Store> m_store;
     std::unique_ptr<UIState> m_ui;
     std::unique_ptr<SelectionModel> m_sel;
-    std::unique_ptr<DayWatcher> m_dayWatcher;
     ContentFactory m_contentFactory;
-    MainWindow* m_window = nullptr;
-    StatusItem* m_statusItem = nullptr;
-    TrayHostWatcher* m_trayHost = nullptr;
     QuickAddKey* m_quickAddKey = nullptr;
     SaveFailureReport* m_saveFailures = nullptr;
     TerminationSignals* m_termination = nullptr;
-    QAction* m_quitAction = nullptr;
+    Commands* m_commands = nullptr;
     QByteArray m_savedFrame; // as last stored, so an unmoved window writes nothing
     int m_expandedHeight = 400;
     bool m_isCompactNow = false;
     bool m_preparedToQuit = false;
+    // Last, so that they go first: the window's handlers act on the state above.
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<StatusItem> m_statusItem;
 };
 
 } // namespace wendle

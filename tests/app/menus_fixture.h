@@ -1,11 +1,13 @@
 #pragma once
 
 #include "app/app_delegate.h"
+#include "app/commands.h"
 #include "app/login_item.h"
 #include "app/main_window.h"
 #include "app/menus.h"
 #include "language/i18n.h"
 #include "support/manual_time.h"
+#include "support/real_desktop.h"
 
 #include <QAction>
 #include <QMenu>
@@ -25,6 +27,7 @@ struct Menus {
     QTemporaryDir dir;
     QSettings prefs{dir.filePath(u"Wendle.conf"_s), QSettings::IniFormat};
     ManualTime time{QDateTime(QDate(2026, 6, 15), QTime(10, 0))};
+    DesktopServices desktop;
     std::unique_ptr<AppDelegate> delegate;
     std::unique_ptr<AppMenus> menus;
 
@@ -36,10 +39,11 @@ struct Menus {
         services.dataRoot = dir.filePath(u"data"_s);
         services.clock = &time;
         services.scheduler = &time;
+        provideRealDesktop(services, desktop);
         delegate = std::make_unique<AppDelegate>(services);
         delegate->applicationDidFinishLaunching();
         menus = std::make_unique<AppMenus>(
-            *delegate,
+            delegate->menuServices(),
             std::make_unique<LoginItem>(u"io.github.wendle.Wendle"_s, u"/usr/bin/wendle"_s));
     }
     ~Menus() {
@@ -63,14 +67,12 @@ struct Menus {
         }
         return titles;
     }
-    void trigger(QMenu* menu, const QString& title) const {
-        for (QAction* a : menu->actions()) {
-            if (a->text() == title) {
-                a->trigger();
-                return;
-            }
-        }
-        QFAIL(qPrintable(u"no item "_s + title));
+    // Runs the command of that name ("undo", "paperTone:plain"), as its menu item does.
+    void trigger(const QString& command) const {
+        QAction* a = delegate->commands().action(command);
+        if (!a)
+            QFAIL(qPrintable(u"no command "_s + command));
+        a->trigger();
     }
     void press(const QKeySequence& key) const {
         // Window shortcuts need the window active, which the first key event only starts.

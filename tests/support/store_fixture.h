@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/day_file_codec.h"
-#include "store/disk_io.h"
+#include "platform/disk_io.h"
 #include "store/store.h"
 #include "support/fake_file_watcher.h"
 #include "support/manual_time.h"
@@ -23,6 +23,7 @@ struct StoreFixture {
     bool reduceMotion = false;
     std::shared_ptr<DiskIo> disk;
     FakeFileWatcher watcher;
+    bool background = false; // writes on the store's writer thread; wait with Store::flush()
     std::unique_ptr<Store> store;
     bool archiveInBackground = false;
 
@@ -38,6 +39,7 @@ struct StoreFixture {
         s.reduceMotion = [this] { return reduceMotion; };
         s.disk = disk;
         s.dayFileWatcher = &watcher;
+        s.writeInBackground = background;
         s.archiveInBackground = archiveInBackground;
         return s;
     }

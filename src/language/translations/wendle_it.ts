@@ -781,11 +781,11 @@
     </message>
     <message>
         <source>Start at Login could not be turned on: %1.</source>
-        <translation>Impossibile attivare «Apri al login»: %1.</translation>
+        <translation>Impossibile attivare «Apri all&apos;accesso»: %1.</translation>
     </message>
     <message>
         <source>Start at Login could not be turned off: %1.</source>
-        <translation>Impossibile disattivare «Apri al login»: %1.</translation>
+        <translation>Impossibile disattivare «Apri all&apos;accesso»: %1.</translation>
     </message>
     <message>
         <source>Add %1 tasks?</source>
@@ -798,6 +798,18 @@
     <message>
         <source>Add Tasks</source>
         <translation>Aggiungi le attività</translation>
+    </message>
+    <message>
+        <source>Tick: %1</source>
+        <translation>Spunta: %1</translation>
+    </message>
+    <message>
+        <source>Pinned</source>
+        <translation>Fissata</translation>
+    </message>
+    <message>
+        <source>Highlighted</source>
+        <translation>Evidenziata</translation>
     </message>
     <message>
         <location filename="../keys.cpp" line="106"/>
