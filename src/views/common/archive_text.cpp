@@ -45,7 +45,8 @@ bool breaksAtSpacesOnly(QChar c) {
 } // namespace
 
 ArchiveText::ArchiveText(const QFont& font)
-    : m_font(font) {
+    : m_font(font)
+    , m_metrics(font) {
     const QFontMetricsF metrics(font);
     // A character the font lacks comes from another font, whose lines may be taller.
     for (char16_t c = 0x20; c < tableEnd; ++c)
@@ -73,8 +74,9 @@ bool ArchiveText::fitsOnOneLine(const QString& text, int width) const {
 
 // Fills lines piece by piece from the summed advances, as the layout does: a piece ends at a
 // space, which hangs at the end of a line, or after a hyphen, where a line may also break. It
-// gives up when a piece comes within the slack of the line's end either way, or is wider than a
-// line by itself (it would break anywhere): then only the layout can tell.
+// gives up when a piece is wider than a line by itself (it would break anywhere): then only the
+// layout can tell. A piece that comes within the slack of the line's end is settled by the shaped
+// width of the line it would make.
 std::optional<int> ArchiveText::linesAtSpaces(const QString& text, int width) const {
     if (text.isEmpty() || text.front() == u' ' || text.back() == u' ' ||
         text.contains(QLatin1StringView("  ")))
@@ -84,7 +86,9 @@ std::optional<int> ArchiveText::linesAtSpaces(const QString& text, int width) co
     qreal line = -1; // the width of the pieces on the line so far; -1: none yet
     qreal piece = 0;
     qreal gap = 0; // before the piece: a space, or nothing after a hyphen
-    const auto place = [&]() -> bool {
+    qsizetype lineStart = 0;
+    qsizetype pieceStart = 0;
+    const auto place = [&](qsizetype pieceEnd) -> bool {
         if (piece + measureSlack > width)
             return false;
         if (line < 0) {
@@ -92,14 +96,23 @@ std::optional<int> ArchiveText::linesAtSpaces(const QString& text, int width) co
             return true;
         }
         const qreal joined = line + gap + piece;
-        if (joined + measureSlack <= width) {
+        // As the layout tests it: a last glyph reaching beyond its advance counts.
+        const auto shaped = [&] {
+            return m_metrics.horizontalAdvance(text.mid(lineStart, pieceEnd - lineStart)) +
+                   qMax(0.0, -m_metrics.rightBearing(text[pieceEnd - 1]));
+        };
+        const bool close = std::abs(joined - width) <= measureSlack;
+        // Close to the end beside a hyphen, the layout's reckoning is its own.
+        if (close && (gap == 0 || text[pieceEnd - 1] == u'-'))
+            return false;
+        const bool fits = close ? shaped() <= width : joined < width;
+        if (fits) {
             line = joined;
             return true;
         }
-        if (joined - measureSlack <= width)
-            return false;
         ++lines;
         line = piece;
+        lineStart = pieceStart;
         return true;
     };
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -108,26 +121,28 @@ std::optional<int> ArchiveText::linesAtSpaces(const QString& text, int width) co
         if (u < 0x20 || u >= tableEnd || m_advances[u] < 0)
             return std::nullopt;
         if (u == u' ') {
-            if (!place())
+            if (!place(i))
                 return std::nullopt;
             piece = 0;
             gap = space;
+            pieceStart = i + 1;
             continue;
         }
         if (u == u'-' && i > 0 && i + 1 < text.size() && text[i - 1].isLetter() &&
             text[i + 1].isLetter()) {
             piece += m_advances[u];
-            if (!place())
+            if (!place(i + 1))
                 return std::nullopt;
             piece = 0;
             gap = 0;
+            pieceStart = i + 1;
             continue;
         }
         if (!breaksAtSpacesOnly(c))
             return std::nullopt;
         piece += m_advances[u];
     }
-    if (!place())
+    if (!place(text.size()))
         return std::nullopt;
     return lines;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPointF>
 #include <QString>
 
@@ -44,6 +45,7 @@ public:
 private:
     static constexpr char16_t tableEnd = 0x250; // Latin, Latin-1 and Latin Extended
     QFont m_font;
+    QFontMetricsF m_metrics;
     std::array<float, tableEnd> m_advances{};
     qreal m_exactLineHeight = 0; // of one laid-out line; lines stack at this height
     int m_lineHeight = 0;

@@ -40,7 +40,7 @@ QStringList sampleTexts() {
         u"Überweisungsbestätigungsformular 2026 it's"_s.split(u' ');
     QRandomGenerator rnd(11);
     QStringList texts;
-    for (int t = 0; t < 400; ++t) {
+    for (int t = 0; t < 600; ++t) {
         QStringList picked;
         for (int n = rnd.bounded(2, 12); n > 0; --n)
             picked.append(words[rnd.bounded(int(words.size()))]);
@@ -75,9 +75,10 @@ private Q_SLOTS:
         int counted = 0;
         int wrapped = 0;
         for (const QString& sample : sampleTexts()) {
-            for (int width = 60; width <= 320; width += 13) {
+            for (int width = 60; width <= 320; width += 7) {
                 const int expected = laidOut(sample, font, width);
-                QCOMPARE(text.height(sample, width), expected);
+                QVERIFY2(text.height(sample, width) == expected,
+                         qPrintable(u"'%1' at %2 px"_s.arg(sample).arg(width)));
                 if (expected > text.lineHeight()) {
                     ++wrapped;
                     counted += text.linesAtSpaces(sample, width).has_value() ? 1 : 0;
