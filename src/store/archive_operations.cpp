@@ -170,10 +170,7 @@ void Store::bringForward(const TaskId& id) {
 
     item.done = false;
     TodoList items = m_items;
-    if (item.pinnedTop)
-        items.prepend(std::move(item));
-    else
-        items.append(std::move(item));
+    placeOnList(items, std::move(item));
     setItems(std::move(items));
 }
 

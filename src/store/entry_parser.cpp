@@ -156,10 +156,7 @@ void Store::commit(TodoItem item, std::optional<DayKey> sendDate, bool toTomorro
         setTomorrow(std::move(tomorrow));
     } else {
         TodoList items = m_items;
-        if (item.pinnedTop)
-            items.prepend(std::move(item));
-        else
-            items.append(std::move(item));
+        placeOnList(items, std::move(item));
         setItems(std::move(items));
     }
 }
