@@ -14,4 +14,8 @@ bool isTextField(const QWidget* widget);
 void undoCommand(Store& store);
 void redoCommand(Store& store);
 
+// Cut, Copy, Paste and Select All of the Edit menu, in the focused text field of window.
+enum class FieldEdit { cut, copy, paste, selectAll };
+void editFocusedField(const QWidget& window, FieldEdit edit);
+
 } // namespace wendle

@@ -6,10 +6,12 @@
 #include "state/selection_model.h"
 #include "state/uistate.h"
 #include "store/store.h"
+#include "views/common/accessible_factory.h"
 #include "views/common/scroll_motion.h"
 #include "views/common/view_fonts.h"
 #include "views/today/row_placement.h"
 #include "views/today/row_view.h"
+#include "views/today/task_list_accessible.h"
 #include "views/today/today_actions.h"
 
 #include <QApplication>
@@ -72,6 +74,7 @@ TaskListView::TaskListView(const ViewContext& context, TodayActions* actions, QW
     , m_actions(actions)
     , m_heights(actions)
     , m_measuring(new QTimer(this)) {
+    useAccessible<TaskListView, TaskListAccessible>();
     setObjectName(u"taskList"_s);
     setAcceptDrops(true);
     // The scroll area asks the height for its width, which is the rows' height: at least the
@@ -102,6 +105,9 @@ void TaskListView::refresh() {
     realise(m_context.animate() && isVisible());
     refreshLeaving();
     keepInView();
+    if (QAccessible::isActive())
+        static_cast<TaskListAccessible*>(QAccessible::queryAccessibleInterface(this))
+            ->announceChanges();
 }
 
 void TaskListView::refreshLeaving() {
@@ -185,6 +191,7 @@ void TaskListView::takeItems(bool relook) {
     }
 
     m_items = items;
+    ++m_revision;
     m_shown = shown.value_or(QList<qsizetype>());
     m_allShown = !shown;
     m_weekend = weekend;
@@ -371,6 +378,16 @@ std::optional<TaskId> TaskListView::taskAt(int index) const {
     if (index < 0 || index >= m_lines.size())
         return std::nullopt;
     return m_lines[index].id;
+}
+
+TodoList TaskListView::shownItems() const {
+    if (m_allShown)
+        return m_items;
+    TodoList shown;
+    shown.reserve(m_shown.size());
+    for (const qsizetype position : m_shown)
+        shown.append(m_items[position]);
+    return shown;
 }
 
 int TaskListView::indexOf(const TaskId& id) const {

@@ -1,4 +1,4 @@
-#include "app/note_walk.h"
+#include "views/today/note_walk.h"
 
 #include "model/find_by_id.h"
 #include "platform/scheduler.h"
