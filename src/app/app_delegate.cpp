@@ -68,6 +68,7 @@ AppDelegate::AppDelegate(AppServices services, QObject* parent)
     };
     storeServices.notifications = m_desktop.notifications.get();
     storeServices.disk = m_services.disk;
+    storeServices.writeInBackground = m_services.writeInBackground;
     storeServices.dayFileWatcher = m_desktop.dayFileWatcher.get();
     m_store = std::make_unique<Store>(std::move(storeServices));
     m_ui = std::make_unique<UIState>(m_services.prefs);
@@ -87,10 +88,6 @@ AppDelegate::~AppDelegate() = default;
 
 DayWatcher& AppDelegate::dayWatcher() const {
     return *m_desktop.dayWatcher;
-}
-
-PortalSettings& AppDelegate::desktopSettings() const {
-    return *m_desktop.portal;
 }
 
 DesktopNotificationCenter& AppDelegate::notifications() const {
@@ -143,9 +140,11 @@ void AppDelegate::applicationDidFinishLaunching() {
 }
 
 void AppDelegate::openWindowShell() {
-    if (preferences::readString(prefs(), preferences::appearance, u"system"_s) == u"system")
+    if (preferences::readString(prefs(), preferences::appearance,
+                                preferences::byDefault::appearance) == u"system")
         m_desktop.portal->readColorSchemeNow();
-    Palette::setTone(preferences::readString(prefs(), preferences::paperTone, u"warm"_s));
+    Palette::setTone(preferences::readString(prefs(), preferences::paperTone,
+                                             preferences::byDefault::paperTone));
     Palette::setDarkAppearance(darkAppearance());
     m_window = std::make_unique<MainWindow>();
 
@@ -348,7 +347,8 @@ QRect AppDelegate::constrainToScreen(const QRect& frame) const {
 }
 
 bool AppDelegate::darkAppearance() const {
-    const QString mode = preferences::readString(prefs(), preferences::appearance, u"system"_s);
+    const QString mode = preferences::readString(prefs(), preferences::appearance,
+                                                 preferences::byDefault::appearance);
     if (mode == u"dark")
         return true;
     if (mode == u"light")
@@ -366,7 +366,6 @@ void AppDelegate::applyAppearance() {
     QGuiApplication::setPalette(Palette::widgetPalette(dark));
     if (m_window)
         m_window->setPaper(Palette::paperNS());
-    Q_EMIT appearanceApplied(dark);
 }
 
 int AppDelegate::openTaskCount() const {
@@ -399,8 +398,13 @@ void AppDelegate::prepareToQuit() {
         return;
     m_preparedToQuit = true;
     saveFrame();
+    // The last changes may still be on their way to the disk; a disk that hangs does not hold
+    // the way out for ever.
+    if (!m_store->flush())
+        qWarning("Wendle: the latest changes were still being written to %s",
+                 qUtf8Printable(m_store->fileURL()));
     // The window is going: the last place left to say it is the terminal.
-    if (m_store->lastSaveFailed() && !m_store->retryFailedSave())
+    else if (m_store->lastSaveFailed() && !m_store->retryFailedSave())
         qWarning("Wendle: the latest changes could not be saved to %s: %s",
                  qUtf8Printable(m_store->fileURL()),
                  qUtf8Printable(systemErrorText(m_store->lastSaveError())));

@@ -41,6 +41,7 @@ struct AppServices {
     Scheduler* scheduler = nullptr;
     std::shared_ptr<DiskIo> disk;       // null: the real file system
     DesktopServices* desktop = nullptr; // all of them present, outliving the delegate
+    bool writeInBackground = false;     // the store's writes on a thread of their own
 };
 
 // The application's delegate: owns the three shared holders (Store, UIState, SelectionModel),
@@ -67,9 +68,7 @@ public:
     SelectionModel& sel() const { return *m_sel; }
     QSettings& prefs() const { return *m_services.prefs; }
     MainWindow* window() const { return m_window.get(); }
-    StatusItem* statusItem() const { return m_statusItem.get(); }
     DayWatcher& dayWatcher() const;
-    PortalSettings& desktopSettings() const;
     DesktopNotificationCenter& notifications() const;
     // What the today window tells the user above its entry field.
     NoticeBoard& notices() const { return *m_notices; }
@@ -115,8 +114,6 @@ Q_SIGNALS:
     // Quick add was asked for (hot key, tray, New Task, a later launch): the today window leaves
     // compact mode and the archive, and the entry field takes the keyboard focus.
     void focusAddRequested();
-    // The light or dark palette was applied.
-    void appearanceApplied(bool dark);
 
 private:
     void openWindowShell();

@@ -55,8 +55,8 @@ void print(std::FILE* stream, const QString& text) {
 }
 
 void useInterfaceLanguage(const QSettings& prefs) {
-    I18n::setLang(
-        I18n::resolve(preferences::readString(prefs, preferences::language, u"system"_s)));
+    I18n::setLang(I18n::resolve(
+        preferences::readString(prefs, preferences::language, preferences::byDefault::language)));
 }
 
 // --help, --version and a wrong command line are answered here, with no display and without
@@ -148,6 +148,7 @@ int main(int argc, char* argv[]) {
     services.clock = &clock;
     services.scheduler = &scheduler;
     services.disk = std::make_shared<DiskIo>();
+    services.writeInBackground = true;
     takeUpFormerDataFolder(*services.disk, services.dataRoot);
     DesktopServices desktop =
         realDesktopServices(dataFolderIn(services.dataRoot), clock, scheduler, services.disk);

@@ -3,11 +3,13 @@
 #include "app/window_controls.h"
 #include "app/window_grips.h"
 #include "platform/x11_window.h"
-#include "state/palette.h"
 #include "state/window_frames.h"
+#include "views/common/accessible_factory.h"
 #include "views/common/hover_check.h"
 #include "views/common/tool_tips.h"
+#include "views/common/view_colours.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -24,11 +26,19 @@ namespace {
 constexpr QSize leastSize{230, 200};
 constexpr int frameAnimationMs = 180;
 constexpr int settleMs = 400;
+
+// A frameless top-level widget reads as a filler; screen readers look for a frame.
+class MainWindowAccessible : public QAccessibleWidget {
+public:
+    explicit MainWindowAccessible(MainWindow* window)
+        : QAccessibleWidget(window, QAccessible::Window) {}
+};
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
-    , m_paper(Palette::paperNS()) {
+    , m_paper(toneColour(Tone::paper)) {
+    useAccessible<MainWindow, MainWindowAccessible>();
     setObjectName(u"mainWindow"_s);
     setWindowTitle(u"Wendle"_s);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -121,7 +131,7 @@ void MainWindow::paintEvent(QPaintEvent*) {
     // A hairline edge keeps the card apart from a background of the same colour. It is mixed
     // into the paper beforehand: blending a translucent outline makes the raster engine start
     // worker threads that then stay in memory.
-    const QColor ink = Palette::label();
+    const QColor ink = toneColour(Tone::label);
     const float a = 0.12f * ink.alphaF();
     const QColor edge = QColor::fromRgbF(ink.redF() * a + m_paper.redF() * (1 - a),
                                          ink.greenF() * a + m_paper.greenF() * (1 - a),

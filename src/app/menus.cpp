@@ -12,10 +12,10 @@
 #include "app/write_failure_text.h"
 #include "language/i18n.h"
 #include "state/notice_board.h"
-#include "state/palette.h"
 #include "state/preferences.h"
 #include "state/uistate.h"
 #include "store/store.h"
+#include "views/common/view_colours.h"
 #include "views/today/pasted_tasks.h"
 
 #include <QAction>
@@ -90,7 +90,7 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        QColor ink = Palette::secondaryLabel();
+        QColor ink = toneColour(Tone::secondary);
         if (!underMouse() && !isDown())
             ink.setAlphaF(ink.alphaF() * 0.7);
         p.setPen(QPen(ink, 1.4, Qt::SolidLine, Qt::RoundCap));
@@ -334,8 +334,9 @@ bool AppMenus::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void AppMenus::updateAppearanceMenu() {
-    m_commands.check(u"appearance"_s, preferences::readString(
-                                          *m_services.prefs, preferences::appearance, u"system"_s));
+    m_commands.check(u"appearance"_s,
+                     preferences::readString(*m_services.prefs, preferences::appearance,
+                                             preferences::byDefault::appearance));
 }
 
 void AppMenus::updateStyleMenus() {
@@ -395,14 +396,14 @@ void AppMenus::setLanguage(const QString& language) {
 
 void AppMenus::resetDefaults() {
     UIState& ui = *m_services.ui;
-    ui.setFontDesign(u"system"_s);
-    ui.setTextSize(u"medium"_s);
-    ui.setPaperTone(u"warm"_s);
-    ui.setMargin(u"standard"_s);
-    m_services.prefs->setValue(preferences::appearance, u"system"_s);
+    ui.setFontDesign(preferences::byDefault::fontDesign);
+    ui.setTextSize(preferences::byDefault::textSize);
+    ui.setPaperTone(preferences::byDefault::paperTone);
+    ui.setMargin(preferences::byDefault::margin);
+    m_services.prefs->setValue(preferences::appearance, preferences::byDefault::appearance);
     m_services.applyAppearance();
     m_services.applyWindowSize(regularSize);
-    ui.setLanguage(u"system"_s);
+    ui.setLanguage(preferences::byDefault::language);
     installMenus();
     Q_EMIT menusRebuilt();
 }
@@ -509,7 +510,7 @@ void AppMenus::showShortcuts() {
             panel->setObjectName(u"shortcutsPanel"_s);
             panel->setAttribute(Qt::WA_DeleteOnClose, false);
             QPalette background = panel->palette();
-            background.setColor(QPalette::Window, Palette::paperNS());
+            background.setColor(QPalette::Window, toneColour(Tone::paper));
             panel->setPalette(background);
             panel->setAutoFillBackground(true);
             m_shortcutsPanel = panel;

@@ -1,4 +1,5 @@
 #include "language/date_token.h"
+#include "model/find_by_id.h"
 #include "store/store.h"
 
 #include <algorithm>
@@ -22,12 +23,6 @@ QString trimHorizontal(const QString& text) {
     while (end > begin && isHorizontalSpace(text[end - 1]))
         --end;
     return text.mid(begin, end - begin);
-}
-
-qsizetype indexOfScheduled(const ScheduledList& list, const TaskId& id) {
-    const auto it = std::find_if(list.cbegin(), list.cend(),
-                                 [&](const ScheduledItem& entry) { return entry.id == id; });
-    return it == list.cend() ? -1 : qsizetype(it - list.cbegin());
 }
 
 // Drops the entries whose identifier is in ids and the days left empty. Days without such an
@@ -91,7 +86,7 @@ void Store::bringBackMany(const QSet<TaskId>& ids) {
     setItems(std::move(items));
 }
 
-void Store::sendToDay(const TodoItem& item, const DayKey& day) {
+void Store::sendToDay(TodoItem item, DayKey day) {
     const auto onList = [&](const TodoItem& t) { return t.id == item.id; };
     if (std::none_of(m_items.cbegin(), m_items.cend(), onList))
         return;
@@ -100,10 +95,9 @@ void Store::sendToDay(const TodoItem& item, const DayKey& day) {
     items.removeIf(onList);
     setItems(std::move(items));
 
-    TodoItem waiting = item;
-    waiting.done = false;
+    item.done = false;
     ScheduledList scheduled = m_scheduled;
-    scheduled.append({QUuid::createUuid(), day, std::move(waiting)});
+    scheduled.append({QUuid::createUuid(), std::move(day), std::move(item)});
     setScheduled(scheduled);
     sortScheduledByDate(scheduled);
     setScheduled(std::move(scheduled));
@@ -116,7 +110,7 @@ void Store::removeScheduled(const TaskId& id) {
 }
 
 void Store::editScheduled(const TaskId& id, const QString& text) {
-    const qsizetype index = indexOfScheduled(m_scheduled, id);
+    const qsizetype index = indexOfId(m_scheduled, id);
     if (index < 0)
         return;
     ScheduledList scheduled = m_scheduled;
@@ -135,7 +129,7 @@ void Store::editScheduled(const TaskId& id, const QString& text) {
 }
 
 std::optional<int> Store::addScheduledNote(const TaskId& id) {
-    const qsizetype index = indexOfScheduled(m_scheduled, id);
+    const qsizetype index = indexOfId(m_scheduled, id);
     if (index < 0 || m_scheduled[index].item.notes.size() >= noteLimit)
         return std::nullopt;
     ScheduledList scheduled = m_scheduled;
@@ -147,7 +141,7 @@ std::optional<int> Store::addScheduledNote(const TaskId& id) {
 }
 
 void Store::editScheduledNote(const TaskId& id, int index, const QString& text) {
-    const qsizetype entry = indexOfScheduled(m_scheduled, id);
+    const qsizetype entry = indexOfId(m_scheduled, id);
     if (entry < 0 || index < 0 || index >= m_scheduled[entry].item.notes.size())
         return;
     ScheduledList scheduled = m_scheduled;
@@ -161,7 +155,7 @@ void Store::editScheduledNote(const TaskId& id, int index, const QString& text) 
 }
 
 void Store::bringForward(const TaskId& id) {
-    const qsizetype index = indexOfScheduled(m_scheduled, id);
+    const qsizetype index = indexOfId(m_scheduled, id);
     if (index < 0)
         return;
     const SaveBatch batch(*this);
