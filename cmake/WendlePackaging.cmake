@@ -78,8 +78,6 @@ foreach(size IN LISTS WENDLE_ICON_SIZES)
 endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/wendle RENAME copyright)
-install(FILES ${WENDLE_PACKAGING_DIR}/wendle.lintian-overrides
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME wendle)
 # Compressed the Debian way: gzip -9n, no name and no time stamp, so builds repeat byte for byte.
 find_program(WENDLE_GZIP gzip REQUIRED)
 file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/packaging)

@@ -781,11 +781,11 @@
     </message>
     <message>
         <source>Start at Login could not be turned on: %1.</source>
-        <translation>Impossibile attivare «Apri al login»: %1.</translation>
+        <translation>Impossibile attivare «Apri all&apos;accesso»: %1.</translation>
     </message>
     <message>
         <source>Start at Login could not be turned off: %1.</source>
-        <translation>Impossibile disattivare «Apri al login»: %1.</translation>
+        <translation>Impossibile disattivare «Apri all&apos;accesso»: %1.</translation>
     </message>
     <message>
         <source>Add %1 tasks?</source>
