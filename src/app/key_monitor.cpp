@@ -3,6 +3,7 @@
 #include "app/app_delegate.h"
 #include "app/archive_keys.h"
 #include "app/click_monitor.h"
+#include "app/focus_cycle.h"
 #include "app/list_keys.h"
 #include "app/main_window.h"
 #include "app/note_walk.h"
@@ -11,8 +12,10 @@
 #include "state/uistate.h"
 #include "store/line_breaks.h"
 #include "store/store.h"
+#include "views/common/focus_ring.h"
 #include "views/today/pasted_tasks.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -58,7 +61,7 @@ KeyAction keyDownAction(const KeyContext& context, const KeyEnvironment& environ
                 pastedTasks::add(*store, pasted, window);
             };
     }
-    if (environment.mainWindowKey && !environment.textFieldFocused) {
+    if (environment.mainWindowKey && !environment.textFieldFocused && !environment.controlFocused) {
         KeyAction action = context.ui->showingArchive() ? archiveKeyAction(context, stroke)
                                                         : listKeyAction(context, stroke);
         if (action)
@@ -83,6 +86,8 @@ KeyAction KeyMonitor::actionFor(const QObject* window, const QKeyEvent& event) c
     environment.mainWindowKey =
         m_window && m_window->isActiveWindow() && window == m_window->windowHandle();
     environment.textFieldFocused = isTextField(QApplication::focusWidget());
+    environment.controlFocused =
+        qobject_cast<const QAbstractButton*>(QApplication::focusWidget()) != nullptr;
     return keyDownAction(m_context, environment, keyStroke(event));
 }
 
@@ -116,6 +121,8 @@ void installKeyMonitors(AppDelegate& delegate, Scheduler& scheduler) {
     qApp->installEventFilter(new KeyMonitor(context, window, &delegate, window));
     qApp->installEventFilter(
         new ClickMonitor(delegate.ui(), delegate.sel(), scheduler, window, window));
+    new FocusCycle(window);
+    new FocusRing(window);
 }
 
 } // namespace wendle

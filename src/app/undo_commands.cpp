@@ -33,11 +33,6 @@ bool stepInField(Step step) {
 
 } // namespace
 
-bool isTextField(const QWidget* widget) {
-    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget) ||
-           qobject_cast<const QTextEdit*>(widget);
-}
-
 void undoCommand(Store& store) {
     if (!stepInField(Step::undo))
         store.undo();

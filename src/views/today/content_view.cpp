@@ -38,6 +38,8 @@ QScrollArea* makeScroll(QWidget* parent, QWidget* content) {
     auto* scroll = new QScrollArea(parent);
     scroll->setObjectName(u"listScroll"_s);
     scroll->setFrameShape(QFrame::NoFrame);
+    // The list inside takes the keyboard focus, not its frame.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The bar stays hidden; a thin handle over the list's trailing edge stands in for it.
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
