@@ -6,7 +6,7 @@
 #include "platform/desktop_notification_center.h"
 #include "platform/scheduler.h"
 #include "reliability/hostile_day_files.h"
-#include "store/disk_io.h"
+#include "platform/disk_io.h"
 #include "store/store.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 #include "state/palette.h"
 #include "state/selection_model.h"
 #include "state/uistate.h"
-#include "store/disk_io.h"
+#include "platform/disk_io.h"
 #include "store/store.h"
 #include "support/manual_time.h"
 #include "views/today/content_view.h"

@@ -7,7 +7,7 @@
 #include "language/calendar.h"
 #include "platform/clock.h"
 #include "platform/scheduler.h"
-#include "store/disk_io.h"
+#include "platform/disk_io.h"
 #include "store/store.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "app/about_dialog.h"
 
 #include "language/i18n.h"
-#include "state/palette.h"
+#include "views/common/view_colours.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -40,7 +40,7 @@ AboutDialog::AboutDialog(QWidget* parent)
     small.setPixelSize(11);
     credit->setFont(small);
     QPalette secondary = credit->palette();
-    secondary.setColor(QPalette::WindowText, Palette::secondaryLabel());
+    secondary.setColor(QPalette::WindowText, toneColour(Tone::secondary));
     credit->setPalette(secondary);
 
     label(I18n::t(u"Released under the MIT License."_s), u"licence"_s);

@@ -1,6 +1,7 @@
 #include "app/app_delegate.h"
 
 #include "app/caret_blink.h"
+#include "app/desktop_services.h"
 #include "app/key_monitor.h"
 #include "app/main_window.h"
 #include "app/placeholder_content.h"
@@ -13,7 +14,6 @@
 #include "platform/day_watcher.h"
 #include "platform/desktop_notification_center.h"
 #include "platform/global_hot_key.h"
-#include "platform/inotify_file_watcher.h"
 #include "platform/portal_settings.h"
 #include "platform/termination_signals.h"
 #include "platform/tray_host_watcher.h"
@@ -32,7 +32,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDBusConnection>
 #include <QScreen>
 #include <QSettings>
 #include <QStyle>
@@ -46,17 +45,14 @@ namespace wendle {
 
 AppDelegate::AppDelegate(AppServices services, QObject* parent)
     : QObject(parent)
-    , m_services(std::move(services)) {
+    , m_services(std::move(services))
+    , m_desktop(*m_services.desktop) {
     Q_ASSERT(m_services.prefs && m_services.clock && m_services.scheduler);
-    const QDBusConnection session = QDBusConnection::sessionBus();
-    m_portal = std::make_unique<PortalSettings>(session);
     // The window comes on screen on its paper while the day file loads; the launch sequence
     // fills it.
     openWindowShell();
-    m_notifications = std::make_unique<DesktopNotificationCenter>(
-        m_services.dataRoot + u"/Wendle"_s, m_services.clock, m_services.scheduler, session);
     // A click on an arrival notification brings the window forward to add a task.
-    connect(m_notifications.get(), &DesktopNotificationCenter::opened, this,
+    connect(m_desktop.notifications.get(), &DesktopNotificationCenter::opened, this,
             &AppDelegate::activate);
 
     StoreServices storeServices;
@@ -64,17 +60,17 @@ AppDelegate::AppDelegate(AppServices services, QObject* parent)
     storeServices.clock = m_services.clock;
     storeServices.scheduler = m_services.scheduler;
     storeServices.beep = [] { QApplication::beep(); };
-    storeServices.reduceMotion = [portal = m_portal.get()] { return portal->reduceMotion(); };
-    storeServices.notifications = m_notifications.get();
+    storeServices.reduceMotion = [portal = m_desktop.portal.get()] {
+        return portal->reduceMotion();
+    };
+    storeServices.notifications = m_desktop.notifications.get();
     storeServices.disk = m_services.disk;
-    m_dayFileWatcher = std::make_unique<InotifyFileWatcher>();
-    storeServices.dayFileWatcher = m_dayFileWatcher.get();
+    storeServices.dayFileWatcher = m_desktop.dayFileWatcher.get();
     m_store = std::make_unique<Store>(std::move(storeServices));
     m_ui = std::make_unique<UIState>(m_services.prefs);
     m_sel = std::make_unique<SelectionModel>();
     connect(m_store.get(), &Store::reloaded, this,
             [this] { forgetVanishedTasks(*m_sel, *m_store); });
-    m_dayWatcher = std::make_unique<DayWatcher>(*m_services.clock, *m_services.scheduler);
     m_notices = std::make_unique<NoticeBoard>();
     reportSaveFailures();
 
@@ -84,20 +80,36 @@ AppDelegate::AppDelegate(AppServices services, QObject* parent)
     connect(qApp, &QCoreApplication::aboutToQuit, this, &AppDelegate::prepareToQuit);
 }
 
-AppDelegate::~AppDelegate() {
-    delete m_statusItem;
-    delete m_window;
+AppDelegate::~AppDelegate() = default;
+
+DayWatcher& AppDelegate::dayWatcher() const {
+    return *m_desktop.dayWatcher;
+}
+
+PortalSettings& AppDelegate::desktopSettings() const {
+    return *m_desktop.portal;
+}
+
+DesktopNotificationCenter& AppDelegate::notifications() const {
+    return *m_desktop.notifications;
 }
 
 void AppDelegate::applicationDidFinishLaunching() {
     m_store->resyncArrivalNotifications();
     const QVariant testArrival = prefs().value(preferences::testArrival);
     if (testArrival.metaType() == QMetaType::fromType<QString>())
-        submitTestArrival(*m_notifications, testArrival.toString());
+        submitTestArrival(notifications(), testArrival.toString());
 
     fillWindow();
     new CaretBlink(*m_services.scheduler, this);
-    installKeyMonitors(*this, *m_services.scheduler);
+    KeyContext keys;
+    keys.store = m_store.get();
+    keys.ui = m_ui.get();
+    keys.sel = m_sel.get();
+    keys.scheduler = m_services.scheduler;
+    keys.window = window();
+    keys.focusAdd = [this] { Q_EMIT focusAddRequested(); };
+    installKeyMonitors(keys);
 
     connect(m_ui.get(), &UIState::compactChanged, this, &AppDelegate::applyCompact,
             Qt::QueuedConnection);
@@ -121,18 +133,20 @@ void AppDelegate::applicationDidFinishLaunching() {
     watchDay();
 
     applyAppearance();
-    connect(m_portal.get(), &PortalSettings::colorSchemeChanged, this,
-            &AppDelegate::applyAppearance);
+    PortalSettings* portal = m_desktop.portal.get();
+    connect(portal, &PortalSettings::colorSchemeChanged, this, &AppDelegate::applyAppearance);
     // Live desktop settings are not needed for the first frame.
-    QTimer::singleShot(0, m_portal.get(), [portal = m_portal.get()] { portal->start(); });
+    QTimer::singleShot(0, portal, [portal] { portal->start(); });
 }
 
 void AppDelegate::openWindowShell() {
-    if (preferences::readString(prefs(), preferences::appearance, u"system"_s) == u"system")
-        m_portal->readColorSchemeNow();
-    Palette::setTone(preferences::readString(prefs(), preferences::paperTone, u"warm"_s));
+    if (preferences::readString(prefs(), preferences::appearance,
+                                preferences::byDefault::appearance) == u"system")
+        m_desktop.portal->readColorSchemeNow();
+    Palette::setTone(preferences::readString(prefs(), preferences::paperTone,
+                                             preferences::byDefault::paperTone));
     Palette::setDarkAppearance(darkAppearance());
-    m_window = new MainWindow;
+    m_window = std::make_unique<MainWindow>();
 
     const QVariant frame = prefs().value(preferences::windowFrame);
     const bool restored = frame.metaType() == QMetaType::fromType<QByteArray>() &&
@@ -147,9 +161,9 @@ void AppDelegate::openWindowShell() {
             m_window->setGeometry(constrainToScreen(centred));
         }
     }
-    connect(m_window, &MainWindow::frameSettled, this, &AppDelegate::saveFrame);
+    connect(m_window.get(), &MainWindow::frameSettled, this, &AppDelegate::saveFrame);
 
-    m_quitAction = new QAction(m_window);
+    m_quitAction = new QAction(m_window.get());
     m_quitAction->setObjectName(u"quitAction"_s);
     m_quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     m_quitAction->setShortcutContext(Qt::ApplicationShortcut);
@@ -169,7 +183,7 @@ void AppDelegate::fillWindow() {
 }
 
 void AppDelegate::registerHotKey() {
-    m_quickAddKey = new QuickAddKey(prefs(), new GlobalHotKey(*m_services.scheduler), this);
+    m_quickAddKey = new QuickAddKey(prefs(), *m_desktop.hotKey, this);
     connect(m_quickAddKey, &QuickAddKey::pressed, this, &AppDelegate::focusQuickAdd);
     connect(m_quickAddKey, &QuickAddKey::changed, this, &AppDelegate::showQuickAddKeyState);
     m_quickAddKey->start();
@@ -184,8 +198,8 @@ void AppDelegate::showQuickAddKeyState() {
 }
 
 void AppDelegate::reportSaveFailures() {
-    auto notify = [notifications = m_notifications.get()](const QString& title,
-                                                          const QString& body) {
+    auto notify = [notifications = m_desktop.notifications.get()](const QString& title,
+                                                                  const QString& body) {
         NotificationRequest request;
         request.identifier = u"save-failed"_s;
         request.title = title;
@@ -201,28 +215,29 @@ void AppDelegate::reportSaveFailures() {
 }
 
 void AppDelegate::createStatusItem() {
-    m_trayHost = new TrayHostWatcher(QDBusConnection::sessionBus(), this);
+    TrayHostWatcher* trayHost = m_desktop.trayHost.get();
     // With no tray to bring it back from, a hidden window would be out of reach.
     m_window->setHideOnClose([this] { return trayShowing(); });
-    connect(m_trayHost, &TrayHostWatcher::lost, this, [this] {
+    connect(trayHost, &TrayHostWatcher::lost, this, [this] {
         if (m_window && !m_window->isVisible() && !trayShowing())
             m_window->showMinimized();
     });
-    connect(m_trayHost, &TrayHostWatcher::available, this, [this] {
+    connect(trayHost, &TrayHostWatcher::available, this, [this] {
         if (m_statusItem)
             return;
-        m_statusItem = new StatusItem;
-        connect(m_ui.get(), &UIState::languageChanged, m_statusItem, &StatusItem::refreshTexts);
-        m_statusItem->setProblem(m_saveFailures->trayLine());
-        connect(m_statusItem, &StatusItem::quickAddRequested, this, &AppDelegate::focusQuickAdd);
-        connect(m_statusItem, &StatusItem::quitRequested, this, &AppDelegate::quit);
+        m_statusItem = std::make_unique<StatusItem>();
+        StatusItem* item = m_statusItem.get();
+        connect(m_ui.get(), &UIState::languageChanged, item, &StatusItem::refreshTexts);
+        item->setProblem(m_saveFailures->trayLine());
+        connect(item, &StatusItem::quickAddRequested, this, &AppDelegate::focusQuickAdd);
+        connect(item, &StatusItem::quitRequested, this, &AppDelegate::quit);
         updateStatusCount();
     });
-    m_trayHost->start();
+    trayHost->start();
 }
 
 bool AppDelegate::trayShowing() const {
-    return m_statusItem && m_trayHost && m_trayHost->isAvailable();
+    return m_statusItem && m_desktop.trayHost->isAvailable();
 }
 
 void AppDelegate::updateStatusCount() {
@@ -231,19 +246,20 @@ void AppDelegate::updateStatusCount() {
 }
 
 void AppDelegate::watchDay() {
-    connect(m_dayWatcher.get(), &DayWatcher::dayMayHaveChanged, this, [this] {
+    DayWatcher* watcher = m_desktop.dayWatcher.get();
+    connect(watcher, &DayWatcher::dayMayHaveChanged, this, [this] {
         m_store->rolloverIfNeeded();
-        m_notifications->rearm();
+        notifications().rearm();
     });
-    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
-        if (s == Qt::ApplicationActive)
-            m_dayWatcher->recheck();
-    });
-    m_dayWatcher->start();
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [watcher](Qt::ApplicationState s) {
+                if (s == Qt::ApplicationActive)
+                    watcher->recheck();
+            });
+    watcher->start();
     m_termination = new TerminationSignals(this);
     connect(m_termination, &TerminationSignals::received, this, &AppDelegate::quit);
-    QTimer::singleShot(0, m_dayWatcher.get(),
-                       [watcher = m_dayWatcher.get()] { watcher->watchSystem(); });
+    QTimer::singleShot(0, watcher, [watcher] { watcher->watchSystem(); });
 }
 
 void AppDelegate::focusQuickAdd() {
@@ -303,12 +319,13 @@ QRect AppDelegate::constrainToScreen(const QRect& frame) const {
 }
 
 bool AppDelegate::darkAppearance() const {
-    const QString mode = preferences::readString(prefs(), preferences::appearance, u"system"_s);
+    const QString mode = preferences::readString(prefs(), preferences::appearance,
+                                                 preferences::byDefault::appearance);
     if (mode == u"dark")
         return true;
     if (mode == u"light")
         return false;
-    return m_portal->colorScheme() == PortalSettings::ColorScheme::dark;
+    return m_desktop.portal->colorScheme() == PortalSettings::ColorScheme::dark;
 }
 
 void AppDelegate::applyAppearance() {
@@ -329,7 +346,7 @@ int AppDelegate::openTaskCount() const {
 }
 
 bool AppDelegate::reduceMotion() const {
-    return m_portal->reduceMotion();
+    return m_desktop.portal->reduceMotion();
 }
 
 void AppDelegate::saveFrame() {

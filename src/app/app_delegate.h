@@ -18,7 +18,7 @@ class Clock;
 class DayWatcher;
 class DiskIo;
 class DesktopNotificationCenter;
-class FileWatcher;
+struct DesktopServices;
 class MainWindow;
 class NoticeBoard;
 class PortalSettings;
@@ -29,7 +29,6 @@ class SelectionModel;
 class StatusItem;
 class Store;
 class TerminationSignals;
-class TrayHostWatcher;
 class UIState;
 
 // What the delegate needs from the world; main passes the real ones, tests temporary ones.
@@ -38,7 +37,8 @@ struct AppServices {
     QString dataRoot;           // the per-user data directory
     Clock* clock = nullptr;
     Scheduler* scheduler = nullptr;
-    std::shared_ptr<DiskIo> disk; // null: the real file system
+    std::shared_ptr<DiskIo> disk;       // null: the real file system
+    DesktopServices* desktop = nullptr; // all of them present, outliving the delegate
 };
 
 // The application's delegate: owns the three shared holders (Store, UIState, SelectionModel),
@@ -64,11 +64,11 @@ public:
     UIState& ui() const { return *m_ui; }
     SelectionModel& sel() const { return *m_sel; }
     QSettings& prefs() const { return *m_services.prefs; }
-    MainWindow* window() const { return m_window; }
-    StatusItem* statusItem() const { return m_statusItem; }
-    DayWatcher& dayWatcher() const { return *m_dayWatcher; }
-    PortalSettings& desktopSettings() const { return *m_portal; }
-    DesktopNotificationCenter& notifications() const { return *m_notifications; }
+    MainWindow* window() const { return m_window.get(); }
+    StatusItem* statusItem() const { return m_statusItem.get(); }
+    DayWatcher& dayWatcher() const;
+    PortalSettings& desktopSettings() const;
+    DesktopNotificationCenter& notifications() const;
     // What the today window tells the user above its entry field.
     NoticeBoard& notices() const { return *m_notices; }
     // The global quick-add key; there from the end of the launch sequence on.
@@ -126,18 +126,12 @@ private:
     void prepareToQuit();
 
     AppServices m_services;
-    std::unique_ptr<PortalSettings> m_portal;
-    std::unique_ptr<DesktopNotificationCenter> m_notifications;
+    DesktopServices& m_desktop;
     std::unique_ptr<NoticeBoard> m_notices;
-    std::unique_ptr<FileWatcher> m_dayFileWatcher; // outlives the store that it tells
     std::unique_ptr<Store> m_store;
     std::unique_ptr<UIState> m_ui;
     std::unique_ptr<SelectionModel> m_sel;
-    std::unique_ptr<DayWatcher> m_dayWatcher;
     ContentFactory m_contentFactory;
-    MainWindow* m_window = nullptr;
-    StatusItem* m_statusItem = nullptr;
-    TrayHostWatcher* m_trayHost = nullptr;
     QuickAddKey* m_quickAddKey = nullptr;
     SaveFailureReport* m_saveFailures = nullptr;
     TerminationSignals* m_termination = nullptr;
@@ -146,6 +140,9 @@ private:
     int m_expandedHeight = 400;
     bool m_isCompactNow = false;
     bool m_preparedToQuit = false;
+    // Last, so that they go first: the window's handlers act on the state above.
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<StatusItem> m_statusItem;
 };
 
 } // namespace wendle

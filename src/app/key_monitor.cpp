@@ -1,11 +1,9 @@
 #include "app/key_monitor.h"
 
-#include "app/app_delegate.h"
 #include "app/archive_keys.h"
 #include "app/click_monitor.h"
 #include "app/focus_cycle.h"
 #include "app/list_keys.h"
-#include "app/main_window.h"
 #include "app/note_walk.h"
 #include "app/undo_commands.h"
 #include "state/selection_model.h"
@@ -70,17 +68,16 @@ KeyAction keyDownAction(const KeyContext& context, const KeyEnvironment& environ
     return undoKeyAction(*context.store, stroke);
 }
 
-KeyMonitor::KeyMonitor(KeyContext context, QWidget* mainWindow, QObject* delegate, QObject* parent)
+KeyMonitor::KeyMonitor(KeyContext context, QObject* parent)
     : QObject(parent)
     , m_context(std::move(context))
-    , m_window(mainWindow)
-    , m_delegate(delegate) {
+    , m_window(m_context.window) {
     m_context.owner = this;
 }
 
 KeyAction KeyMonitor::actionFor(const QObject* window, const QKeyEvent& event) const {
     // An open menu takes its own keys.
-    if (!m_delegate || QApplication::activePopupWidget())
+    if (QApplication::activePopupWidget())
         return {};
     KeyEnvironment environment;
     environment.mainWindowKey =
@@ -108,19 +105,12 @@ bool KeyMonitor::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
-void installKeyMonitors(AppDelegate& delegate, Scheduler& scheduler) {
-    MainWindow* window = delegate.window();
-    KeyContext context;
-    context.store = &delegate.store();
-    context.ui = &delegate.ui();
-    context.sel = &delegate.sel();
-    context.scheduler = &scheduler;
-    context.window = window;
-    context.focusAdd = [d = &delegate] { Q_EMIT d->focusAddRequested(); };
+void installKeyMonitors(const KeyContext& context) {
+    QWidget* window = context.window;
     // Owned by the window, which goes before the state they act on.
-    qApp->installEventFilter(new KeyMonitor(context, window, &delegate, window));
+    qApp->installEventFilter(new KeyMonitor(context, window));
     qApp->installEventFilter(
-        new ClickMonitor(delegate.ui(), delegate.sel(), scheduler, window, window));
+        new ClickMonitor(*context.ui, *context.sel, *context.scheduler, window, window));
     new FocusCycle(window);
     new FocusRing(window);
 }

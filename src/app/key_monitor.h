@@ -11,8 +11,6 @@ class QWidget;
 
 namespace wendle {
 
-class AppDelegate;
-
 // Where a key was pressed.
 struct KeyEnvironment {
     bool mainWindowKey = false;    // in the main window, which is the active window
@@ -38,9 +36,7 @@ class KeyMonitor : public QObject {
     Q_OBJECT
 
 public:
-    // The handling stops once delegate is gone.
-    KeyMonitor(KeyContext context, QWidget* mainWindow, QObject* delegate,
-               QObject* parent = nullptr);
+    KeyMonitor(KeyContext context, QObject* parent = nullptr);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,10 +46,9 @@ private:
 
     KeyContext m_context;
     QPointer<QWidget> m_window;
-    QPointer<QObject> m_delegate;
 };
 
-// Installs the key monitor and the click monitor for the delegate's main window.
-void installKeyMonitors(AppDelegate& delegate, Scheduler& scheduler);
+// Installs the key monitor and the click monitor for the context's main window, which owns them.
+void installKeyMonitors(const KeyContext& context);
 
 } // namespace wendle

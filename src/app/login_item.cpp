@@ -1,6 +1,6 @@
 #include "app/login_item.h"
 
-#include "store/disk_io.h"
+#include "platform/disk_io.h"
 
 #include <QFile>
 #include <QFileInfo>

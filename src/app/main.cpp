@@ -1,6 +1,7 @@
 #include "app/app_delegate.h"
 #include "app/app_icon.h"
 #include "app/command_line.h"
+#include "app/desktop_services.h"
 #include "app/login_item.h"
 #include "app/main_window.h"
 #include "app/menus.h"
@@ -10,10 +11,12 @@
 #include "app/window_controls.h"
 #include "language/i18n.h"
 #include "platform/clock.h"
+#include "platform/disk_io.h"
 #include "platform/display_check.h"
 #include "platform/scheduler.h"
 #include "platform/single_instance.h"
 #include "state/preferences.h"
+#include "store/data_folder.h"
 #include "views/shortcuts/shortcuts_panel.h"
 #include "views/today/content_view.h"
 #include "views/today/header_view.h"
@@ -52,8 +55,8 @@ void print(std::FILE* stream, const QString& text) {
 }
 
 void useInterfaceLanguage(const QSettings& prefs) {
-    I18n::setLang(
-        I18n::resolve(preferences::readString(prefs, preferences::language, u"system"_s)));
+    I18n::setLang(I18n::resolve(
+        preferences::readString(prefs, preferences::language, preferences::byDefault::language)));
 }
 
 // --help, --version and a wrong command line are answered here, with no display and without
@@ -136,6 +139,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(WENDLE_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(WENDLE_DESKTOP_ID));
 
+    // The one place where the real services are made; each part is handed what it uses.
     SystemClock clock;
     QtScheduler scheduler;
     AppServices services;
@@ -143,6 +147,11 @@ int main(int argc, char* argv[]) {
     services.dataRoot = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     services.clock = &clock;
     services.scheduler = &scheduler;
+    services.disk = std::make_shared<DiskIo>();
+    takeUpFormerDataFolder(*services.disk, services.dataRoot);
+    DesktopServices desktop =
+        realDesktopServices(dataFolderIn(services.dataRoot), clock, scheduler, services.disk);
+    services.desktop = &desktop;
     AppDelegate delegate(services);
     delegate.setContentFactory([&prefs, &scheduler](AppDelegate& d) -> QWidget* {
         ViewContext context{&d.store(), &d.ui(), &d.sel(),

@@ -3,10 +3,10 @@
 #include "app/window_controls.h"
 #include "app/window_grips.h"
 #include "platform/x11_window.h"
-#include "state/palette.h"
 #include "state/window_frames.h"
 #include "views/common/hover_check.h"
 #include "views/common/tool_tips.h"
+#include "views/common/view_colours.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -28,7 +28,7 @@ constexpr int settleMs = 400;
 
 MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
-    , m_paper(Palette::paperNS()) {
+    , m_paper(toneColour(Tone::paper)) {
     setObjectName(u"mainWindow"_s);
     setWindowTitle(u"Wendle"_s);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -121,7 +121,7 @@ void MainWindow::paintEvent(QPaintEvent*) {
     // A hairline edge keeps the card apart from a background of the same colour. It is mixed
     // into the paper beforehand: blending a translucent outline makes the raster engine start
     // worker threads that then stay in memory.
-    const QColor ink = Palette::label();
+    const QColor ink = toneColour(Tone::label);
     const float a = 0.12f * ink.alphaF();
     const QColor edge = QColor::fromRgbF(ink.redF() * a + m_paper.redF() * (1 - a),
                                          ink.greenF() * a + m_paper.greenF() * (1 - a),

@@ -12,10 +12,10 @@
 #include "app/write_failure_text.h"
 #include "language/i18n.h"
 #include "state/notice_board.h"
-#include "state/palette.h"
 #include "state/preferences.h"
 #include "state/uistate.h"
 #include "store/store.h"
+#include "views/common/view_colours.h"
 #include "views/today/pasted_tasks.h"
 
 #include <QAction>
@@ -150,7 +150,7 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        QColor ink = Palette::secondaryLabel();
+        QColor ink = toneColour(Tone::secondary);
         if (!underMouse() && !isDown())
             ink.setAlphaF(ink.alphaF() * 0.7);
         p.setPen(QPen(ink, 1.4, Qt::SolidLine, Qt::RoundCap));
@@ -400,8 +400,8 @@ bool AppMenus::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void AppMenus::updateAppearanceMenu() {
-    const QString mode =
-        preferences::readString(m_delegate.prefs(), preferences::appearance, u"system"_s);
+    const QString mode = preferences::readString(m_delegate.prefs(), preferences::appearance,
+                                                 preferences::byDefault::appearance);
     check(topMenu(localised("View")), appearances, mode);
 }
 
@@ -471,14 +471,14 @@ void AppMenus::setLanguage(const QString& language) {
 
 void AppMenus::resetDefaults() {
     UIState& ui = m_delegate.ui();
-    ui.setFontDesign(u"system"_s);
-    ui.setTextSize(u"medium"_s);
-    ui.setPaperTone(u"warm"_s);
-    ui.setMargin(u"standard"_s);
-    m_delegate.prefs().setValue(preferences::appearance, u"system"_s);
+    ui.setFontDesign(preferences::byDefault::fontDesign);
+    ui.setTextSize(preferences::byDefault::textSize);
+    ui.setPaperTone(preferences::byDefault::paperTone);
+    ui.setMargin(preferences::byDefault::margin);
+    m_delegate.prefs().setValue(preferences::appearance, preferences::byDefault::appearance);
     m_delegate.applyAppearance();
     m_delegate.applyWindowSize(regularSize);
-    ui.setLanguage(u"system"_s);
+    ui.setLanguage(preferences::byDefault::language);
     installMenus();
     Q_EMIT menusRebuilt();
 }
@@ -585,7 +585,7 @@ void AppMenus::showShortcuts() {
             panel->setObjectName(u"shortcutsPanel"_s);
             panel->setAttribute(Qt::WA_DeleteOnClose, false);
             QPalette background = panel->palette();
-            background.setColor(QPalette::Window, Palette::paperNS());
+            background.setColor(QPalette::Window, toneColour(Tone::paper));
             panel->setPalette(background);
             panel->setAutoFillBackground(true);
             m_shortcutsPanel = panel;

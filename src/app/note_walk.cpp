@@ -24,8 +24,9 @@ int noteCount(const Store& store, const TaskId& id) {
 } // namespace
 
 void beginHop(const KeyContext& context) {
-    SelectionModel::setHopping(true);
-    context.scheduler->after(hopMs, context.owner, [] { SelectionModel::setHopping(false); });
+    SelectionModel* sel = context.sel;
+    sel->setHopping(true);
+    context.scheduler->after(hopMs, context.owner, [sel] { sel->setHopping(false); });
 }
 
 bool cleanupNote(Store& store, const TaskId& id, int index) {

@@ -6,7 +6,7 @@
 namespace wendle {
 
 // The in-place editing moved by Tab and the arrow keys: from a task's title into its notes and
-// from note to note. While it moves, SelectionModel::hopping() holds for 0.15 s, so a note
+// from note to note. While it moves, the selection model's hopping() holds for 0.15 s, so a note
 // field that loses the focus on the way does not end the editing.
 namespace noteWalk {
 

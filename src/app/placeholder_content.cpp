@@ -3,9 +3,9 @@
 #include "language/i18n.h"
 #include "model/visibility.h"
 #include "state/open_task_count.h"
-#include "state/palette.h"
 #include "state/uistate.h"
 #include "store/store.h"
+#include "views/common/view_colours.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -48,7 +48,7 @@ void PlaceholderContent::refresh() {
     m_title->setText(QLocale(I18n::locale()).toString(m_store.now().date(), u"dddd d MMM"_s));
     m_count->setFont(UIState::designFont(m_ui.design(), size - 2));
     QPalette secondary = m_count->palette();
-    secondary.setColor(QPalette::WindowText, Palette::secondaryLabel());
+    secondary.setColor(QPalette::WindowText, toneColour(Tone::secondary));
     m_count->setPalette(secondary);
     const int open = openTaskCount(m_store);
     m_count->setText(open > 0 ? I18n::tasksCount(open) : QString());

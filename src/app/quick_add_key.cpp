@@ -6,18 +6,17 @@
 
 namespace wendle {
 
-QuickAddKey::QuickAddKey(QSettings& prefs, GlobalHotKey* hotKey, QObject* parent)
+QuickAddKey::QuickAddKey(QSettings& prefs, GlobalHotKey& hotKey, QObject* parent)
     : QObject(parent)
     , m_prefs(prefs)
     , m_hotKey(hotKey) {
-    m_hotKey->setParent(this);
-    connect(m_hotKey, &GlobalHotKey::pressed, this, &QuickAddKey::pressed);
-    connect(m_hotKey, &GlobalHotKey::stateChanged, this, &QuickAddKey::hotKeyChanged);
+    connect(&m_hotKey, &GlobalHotKey::pressed, this, &QuickAddKey::pressed);
+    connect(&m_hotKey, &GlobalHotKey::stateChanged, this, &QuickAddKey::hotKeyChanged);
 }
 
 void QuickAddKey::start() {
     m_key = preferences::readQuickAddKey(m_prefs);
-    m_hotKey->setKey(m_key);
+    m_hotKey.setKey(m_key);
     hotKeyChanged();
 }
 
@@ -27,16 +26,16 @@ void QuickAddKey::tryKey(const QKeySequence& key) {
     m_lastTrial = {chord, {GlobalHotKey::Status::pending, {}, false}};
     Q_EMIT trialChanged();
     // Asked again even when it is the key held now: whoever took it may have let it go.
-    m_hotKey->setKey(chord);
+    m_hotKey.setKey(chord);
     // Giving up the key when there is none changes no state.
-    if (m_trying && m_hotKey->state().status != GlobalHotKey::Status::pending)
+    if (m_trying && m_hotKey.state().status != GlobalHotKey::Status::pending)
         hotKeyChanged();
 }
 
 void QuickAddKey::hotKeyChanged() {
-    const GlobalHotKey::State state = m_hotKey->state();
+    const GlobalHotKey::State state = m_hotKey.state();
     if (!m_trying) {
-        if (m_hotKey->key() != m_key || state == m_state)
+        if (m_hotKey.key() != m_key || state == m_state)
             return;
         m_state = state;
         Q_EMIT changed();
@@ -56,7 +55,7 @@ void QuickAddKey::hotKeyChanged() {
     }
     Q_EMIT trialChanged();
     if (!works)
-        m_hotKey->setKey(m_key);
+        m_hotKey.setKey(m_key);
 }
 
 } // namespace wendle

@@ -23,8 +23,8 @@ public:
         GlobalHotKey::State state;
     };
 
-    // hotKey becomes a child of this object.
-    QuickAddKey(QSettings& prefs, GlobalHotKey* hotKey, QObject* parent = nullptr);
+    // hotKey outlives this object.
+    QuickAddKey(QSettings& prefs, GlobalHotKey& hotKey, QObject* parent = nullptr);
 
     // Takes up the stored key.
     void start();
@@ -51,7 +51,7 @@ private:
     void hotKeyChanged();
 
     QSettings& m_prefs;
-    GlobalHotKey* m_hotKey;
+    GlobalHotKey& m_hotKey;
     QKeySequence m_key;
     GlobalHotKey::State m_state;
     std::optional<QKeySequence> m_trying;

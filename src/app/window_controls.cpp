@@ -1,7 +1,7 @@
 #include "app/window_controls.h"
 
 #include "language/i18n.h"
-#include "state/palette.h"
+#include "views/common/view_colours.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -32,14 +32,14 @@ void WindowControlButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF disc = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    QColor fill = Palette::label();
+    QColor fill = toneColour(Tone::label);
     fill.setAlphaF(isDown() ? 0.32f : m_glyphShown ? 0.22f : 0.14f);
     p.setPen(Qt::NoPen);
     p.setBrush(fill);
     p.drawEllipse(disc);
     if (!m_glyphShown && !hasFocus())
         return;
-    QColor ink = Palette::label();
+    QColor ink = toneColour(Tone::label);
     ink.setAlphaF(0.75f);
     p.setPen(QPen(ink, 1.2, Qt::SolidLine, Qt::RoundCap));
     const QPointF c = disc.center();

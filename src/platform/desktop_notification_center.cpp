@@ -1,6 +1,7 @@
 #include "platform/desktop_notification_center.h"
 
 #include "platform/clock.h"
+#include "platform/disk_io.h"
 #include "platform/regular_file.h"
 #include "platform/scheduler.h"
 
@@ -8,11 +9,8 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QSet>
 #include <QVariantMap>
 
@@ -67,12 +65,13 @@ QString escapedMarkup(const QString& text) {
 
 DesktopNotificationCenter::DesktopNotificationCenter(const QString& dataFolder, Clock* clock,
                                                      Scheduler* scheduler, QDBusConnection bus,
-                                                     QObject* parent)
+                                                     std::shared_ptr<DiskIo> disk, QObject* parent)
     : QObject(parent)
     , m_filePath(dataFolder + u'/' + fileName())
     , m_clock(clock)
     , m_scheduler(scheduler)
-    , m_bus(std::move(bus)) {
+    , m_bus(std::move(bus))
+    , m_disk(disk ? std::move(disk) : std::make_shared<DiskIo>()) {
     Q_ASSERT(m_clock && m_scheduler);
     listenToServer();
     load();
@@ -287,18 +286,13 @@ void DesktopNotificationCenter::setAside() {
     const QString stamp = m_clock->now().toString(u"yyyy-MM-ddTHH-mm-ss-zzz");
     const QString target =
         file.path() + QStringLiteral("/notifications.unreadable-") + stamp + u".json";
-    ::rename(QFile::encodeName(m_filePath).constData(), QFile::encodeName(target).constData());
+    m_disk->rename(m_filePath, target);
 }
 
 void DesktopNotificationCenter::save() const {
     // Failures are silent: the requests stay in memory for this run.
-    QDir().mkpath(QFileInfo(m_filePath).absolutePath());
-    QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(encodeNotificationFile(m_pending));
-    file.commit();
+    if (m_disk->makeDirectory(QFileInfo(m_filePath).absolutePath()))
+        m_disk->writeFileAtomically(m_filePath, encodeNotificationFile(m_pending));
 }
 
 } // namespace wendle

@@ -8,9 +8,12 @@
 #include <QHash>
 #include <QObject>
 
+#include <memory>
+
 namespace wendle {
 
 class Clock;
+class DiskIo;
 class Scheduler;
 
 // The notification service of a Linux desktop only shows what it is handed at that moment, so
@@ -20,9 +23,11 @@ class DesktopNotificationCenter final : public QObject, public NotificationCente
     Q_OBJECT
 
 public:
-    // The data folder need not exist yet; it is made at the first write.
+    // The data folder need not exist yet; it is made at the first write. A null disk is the
+    // real file system.
     DesktopNotificationCenter(const QString& dataFolder, Clock* clock, Scheduler* scheduler,
-                              QDBusConnection bus, QObject* parent = nullptr);
+                              QDBusConnection bus, std::shared_ptr<DiskIo> disk = {},
+                              QObject* parent = nullptr);
     ~DesktopNotificationCenter() override;
 
     static QString fileName() { return QStringLiteral("notifications.json"); }
@@ -74,6 +79,7 @@ private:
     Clock* m_clock;
     Scheduler* m_scheduler;
     QDBusConnection m_bus;
+    std::shared_ptr<DiskIo> m_disk;
     QList<Pending> m_pending;
     // The server's ids of the notifications on screen, with the activation token that came
     // for one before its click. The server's signals reach every client, so only these count.

@@ -1,13 +1,13 @@
 #include "state/palette.h"
 
-using namespace Qt::StringLiterals;
+#include "state/preferences.h"
 
 namespace wendle::Palette {
 
 namespace {
 
 struct State {
-    QString tone = u"warm"_s;
+    QString tone = preferences::byDefault::paperTone;
     bool dark = false;
 };
 

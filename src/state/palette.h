@@ -33,9 +33,6 @@ Variants tertiaryLabelVariants();  // tertiary text
 
 // Resolved for the current appearance.
 QColor pencilRed();
-inline QColor pencilRedNS() {
-    return pencilRed();
-}
 QColor highlight();
 QColor selection();
 QColor paperNS(); // for the current tone

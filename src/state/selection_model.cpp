@@ -4,13 +4,6 @@
 
 namespace wendle {
 
-namespace {
-bool& hoppingFlag() {
-    static bool flag = false;
-    return flag;
-}
-} // namespace
-
 SelectionModel::SelectionModel(QObject* parent)
     : QObject(parent) {}
 
@@ -53,13 +46,6 @@ void SelectionModel::selectOnly(const TaskId& id) {
     m_anchorID = id;
     m_leadID = id;
     setSelection({id});
-}
-
-bool SelectionModel::hopping() {
-    return hoppingFlag();
-}
-void SelectionModel::setHopping(bool hopping) {
-    hoppingFlag() = hopping;
 }
 
 } // namespace wendle

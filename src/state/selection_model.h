@@ -43,8 +43,8 @@ public:
     void selectOnly(const TaskId& id);
 
     // True for a moment after the keyboard moves the in-place editing between fields.
-    static bool hopping();
-    static void setHopping(bool hopping);
+    bool hopping() const { return m_hopping; }
+    void setHopping(bool hopping) { m_hopping = hopping; }
 
 Q_SIGNALS:
     // The published fields announce each change after storing it; the editing signals carry the
@@ -65,6 +65,7 @@ private:
     QSet<TaskId> m_archiveSelection;
     OptionalId m_archiveAnchorID;
     OptionalId m_archiveLeadID;
+    bool m_hopping = false;
 };
 
 } // namespace wendle

@@ -29,11 +29,15 @@ UIState::UIState(QSettings* prefs, QObject* parent)
     : QObject(parent)
     , m_prefs(prefs)
     , m_qtTexts(std::make_unique<QtTexts>()) {
-    m_fontDesign = preferences::readString(*prefs, preferences::fontDesign, u"system"_s);
-    m_textSize = preferences::readString(*prefs, preferences::textSize, u"medium"_s);
-    m_language = preferences::readString(*prefs, preferences::language, u"system"_s);
-    m_paperTone = preferences::readString(*prefs, preferences::paperTone, u"warm"_s);
-    m_margin = preferences::readString(*prefs, preferences::margin, u"standard"_s);
+    m_fontDesign = preferences::readString(*prefs, preferences::fontDesign,
+                                           preferences::byDefault::fontDesign);
+    m_textSize =
+        preferences::readString(*prefs, preferences::textSize, preferences::byDefault::textSize);
+    m_language =
+        preferences::readString(*prefs, preferences::language, preferences::byDefault::language);
+    m_paperTone =
+        preferences::readString(*prefs, preferences::paperTone, preferences::byDefault::paperTone);
+    m_margin = preferences::readString(*prefs, preferences::margin, preferences::byDefault::margin);
     useLanguage(m_language);
     Palette::setTone(m_paperTone);
 }

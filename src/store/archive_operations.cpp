@@ -91,7 +91,7 @@ void Store::bringBackMany(const QSet<TaskId>& ids) {
     setItems(std::move(items));
 }
 
-void Store::sendToDay(const TodoItem& item, const DayKey& day) {
+void Store::sendToDay(TodoItem item, DayKey day) {
     const auto onList = [&](const TodoItem& t) { return t.id == item.id; };
     if (std::none_of(m_items.cbegin(), m_items.cend(), onList))
         return;
@@ -100,10 +100,9 @@ void Store::sendToDay(const TodoItem& item, const DayKey& day) {
     items.removeIf(onList);
     setItems(std::move(items));
 
-    TodoItem waiting = item;
-    waiting.done = false;
+    item.done = false;
     ScheduledList scheduled = m_scheduled;
-    scheduled.append({QUuid::createUuid(), day, std::move(waiting)});
+    scheduled.append({QUuid::createUuid(), std::move(day), std::move(item)});
     setScheduled(scheduled);
     sortScheduledByDate(scheduled);
     setScheduled(std::move(scheduled));

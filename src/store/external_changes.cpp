@@ -1,7 +1,7 @@
 #include "platform/scheduler.h"
 #include "store/day_merge.h"
 #include "store/day_rollover.h"
-#include "store/disk_io.h"
+#include "platform/disk_io.h"
 #include "store/store.h"
 
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "store/day_lists.h"
-#include "store/disk_io.h"
+#include "platform/disk_io.h"
 
 #include <QByteArray>
 

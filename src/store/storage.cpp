@@ -1,5 +1,6 @@
 #include "language/i18n.h"
-#include "store/disk_io.h"
+#include "platform/disk_io.h"
+#include "store/data_folder.h"
 #include "store/store.h"
 
 #include <QDir>
@@ -13,8 +14,6 @@ using namespace Qt::StringLiterals;
 namespace wendle {
 
 namespace {
-const QString dataFolderName = QStringLiteral("Wendle");
-const QString formerFolderName = QStringLiteral("Plume");
 const QString dayFileName = QStringLiteral("today.json");
 const QString backupsFolderName = QStringLiteral("Backups");
 const QString backupPrefix = QStringLiteral("today-");
@@ -38,7 +37,7 @@ void pruneOldest(DiskIo& disk, const QString& folder, const QString& prefix, qsi
 } // namespace
 
 QString Store::dataFolder() const {
-    return m_services.dataRoot + u'/' + dataFolderName;
+    return dataFolderIn(m_services.dataRoot);
 }
 
 namespace {
@@ -68,10 +67,8 @@ void makePrivate(DiskIo& disk, const QString& folder) {
 } // namespace
 
 void Store::resolveDataFolder() {
+    takeUpFormerDataFolder(*m_disk, m_services.dataRoot);
     const QString folder = dataFolder();
-    const QString former = m_services.dataRoot + u'/' + formerFolderName;
-    if (!m_disk->exists(folder) && m_disk->exists(former))
-        m_disk->rename(former, folder);
     m_disk->makeDirectory(folder);
     makePrivate(*m_disk, folder);
     makePrivate(*m_disk, folder + u'/' + backupsFolderName);

@@ -3,7 +3,7 @@
 #include "language/calendar.h"
 #include "language/i18n.h"
 #include "platform/clock.h"
-#include "store/disk_io.h"
+#include "platform/disk_io.h"
 
 namespace wendle {
 

@@ -113,7 +113,8 @@ public:
     QList<TaskId> archivedIDsInOrder(const QString& query) const;
     void removeArchived(const QSet<TaskId>& ids);
     void bringBackMany(const QSet<TaskId>& ids);
-    void sendToDay(const TodoItem& item, const DayKey& day);
+    // By value: the task may be one of today's list, which the operation replaces.
+    void sendToDay(TodoItem item, DayKey day);
     void removeScheduled(const TaskId& id);
     void editScheduled(const TaskId& id, const QString& text);
     std::optional<int> addScheduledNote(const TaskId& id);

@@ -6,6 +6,7 @@
 #include "app/menus.h"
 #include "language/i18n.h"
 #include "support/manual_time.h"
+#include "support/real_desktop.h"
 
 #include <QAction>
 #include <QMenu>
@@ -25,6 +26,7 @@ struct Menus {
     QTemporaryDir dir;
     QSettings prefs{dir.filePath(u"Wendle.conf"_s), QSettings::IniFormat};
     ManualTime time{QDateTime(QDate(2026, 6, 15), QTime(10, 0))};
+    DesktopServices desktop;
     std::unique_ptr<AppDelegate> delegate;
     std::unique_ptr<AppMenus> menus;
 
@@ -36,6 +38,7 @@ struct Menus {
         services.dataRoot = dir.filePath(u"data"_s);
         services.clock = &time;
         services.scheduler = &time;
+        provideRealDesktop(services, desktop);
         delegate = std::make_unique<AppDelegate>(services);
         delegate->applicationDidFinishLaunching();
         menus = std::make_unique<AppMenus>(

@@ -1,11 +1,12 @@
 #include "app/app_delegate.h"
 #include "app/main_window.h"
 #include "platform/day_watcher.h"
+#include "platform/disk_io.h"
 #include "state/palette.h"
 #include "state/uistate.h"
-#include "store/disk_io.h"
 #include "store/store.h"
 #include "support/manual_time.h"
+#include "support/real_desktop.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,6 +39,7 @@ struct Launch {
     QSettings prefs{dir.filePath(u"Wendle.conf"_s), QSettings::IniFormat};
     ManualTime time{QDateTime(QDate(2026, 6, 15), QTime(23, 58))};
     std::shared_ptr<SwitchableDisk> disk = std::make_shared<SwitchableDisk>();
+    DesktopServices desktop;
     std::unique_ptr<AppDelegate> delegate;
 
     AppDelegate& start() {
@@ -47,6 +49,7 @@ struct Launch {
         services.clock = &time;
         services.scheduler = &time;
         services.disk = disk;
+        provideRealDesktop(services, desktop);
         delegate = std::make_unique<AppDelegate>(services);
         delegate->applicationDidFinishLaunching();
         return *delegate;

@@ -4,6 +4,7 @@
 #include "platform/private_bus.h"
 #include "state/preferences.h"
 #include "support/manual_time.h"
+#include "support/real_desktop.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -30,10 +31,12 @@ struct Launch {
     QTemporaryDir dir;
     QSettings prefs{dir.filePath(u"Wendle.conf"_s), QSettings::IniFormat};
     ManualTime time{QDateTime(QDate(2026, 6, 15), QTime(10, 0))};
+    DesktopServices desktop;
     std::unique_ptr<AppDelegate> delegate;
 
     AppDelegate& start() {
         AppServices services{&prefs, dir.filePath(u"data"_s), &time, &time, nullptr};
+        provideRealDesktop(services, desktop);
         delegate = std::make_unique<AppDelegate>(services);
         delegate->applicationDidFinishLaunching();
         return *delegate;

@@ -36,7 +36,6 @@ class KeyMonitorTest : public QObject {
     }
 
 private Q_SLOTS:
-    void cleanup() { SelectionModel::setHopping(false); }
 
     void shouldReadTheModifierSetExactly_data() {
         QTest::addColumn<int>("key");
@@ -108,11 +107,11 @@ private Q_SLOTS:
         QLineEdit* note = f.editor(u"A"_s, "noteEditor");
         QVERIFY(note);
         QCOMPARE(QApplication::focusWidget(), note);
-        QVERIFY(SelectionModel::hopping());
+        QVERIFY(f.sel().hopping());
         f.time.advance(noteWalk::hopMs - 1);
-        QVERIFY(SelectionModel::hopping());
+        QVERIFY(f.sel().hopping());
         f.time.advance(1);
-        QVERIFY(!SelectionModel::hopping());
+        QVERIFY(!f.sel().hopping());
 
         // Down from the note still empty removes it, and editing ends.
         QVERIFY(f.press(u"Down"_s));

@@ -33,6 +33,7 @@ struct KeyFixture {
     QTemporaryDir dir;
     QSettings prefs{dir.filePath(u"Wendle.conf"_s), QSettings::IniFormat};
     FakeHotKeyBackend* desktop = nullptr;
+    std::unique_ptr<GlobalHotKey> hotKey;
     std::unique_ptr<QuickAddKey> key;
 
     QuickAddKey& start(const GlobalHotKey::State& answer = {Status::held, {}, false}) {
@@ -40,7 +41,9 @@ struct KeyFixture {
         desktop = backend.get();
         std::vector<std::unique_ptr<GlobalHotKey::Backend>> backends;
         backends.push_back(std::move(backend));
-        key = std::make_unique<QuickAddKey>(prefs, new GlobalHotKey(std::move(backends)));
+        key.reset();
+        hotKey = std::make_unique<GlobalHotKey>(std::move(backends));
+        key = std::make_unique<QuickAddKey>(prefs, *hotKey);
         key->start();
         return *key;
     }

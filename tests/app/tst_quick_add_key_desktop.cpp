@@ -11,6 +11,7 @@
 #include "state/selection_model.h"
 #include "state/uistate.h"
 #include "support/manual_time.h"
+#include "support/real_desktop.h"
 #include "support/xdotool_display.h"
 #include "views/common/text_block.h"
 #include "views/common/text_button.h"
@@ -85,6 +86,8 @@ private Q_SLOTS:
         services.dataRoot = dir.filePath(u"data"_s);
         services.clock = &time;
         services.scheduler = &time;
+        DesktopServices desktop;
+        provideRealDesktop(services, desktop);
         AppDelegate delegate(services);
         ContentView* view = nullptr;
         delegate.setContentFactory([&](AppDelegate& d) {

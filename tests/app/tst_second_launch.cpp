@@ -1,6 +1,7 @@
 #include "app/app_delegate.h"
 #include "platform/single_instance.h"
 #include "support/manual_time.h"
+#include "support/real_desktop.h"
 
 #include <QDir>
 #include <QProcess>
@@ -26,6 +27,8 @@ private Q_SLOTS:
         QCOMPARE(instance.becomePrimary(), SingleInstance::Claim::primary);
         instance.listen(time);
         AppServices services{&prefs, dir.filePath(u"first"_s), &time, &time, nullptr};
+        DesktopServices desktop;
+        provideRealDesktop(services, desktop);
         AppDelegate delegate(services);
         connect(&instance, &SingleInstance::activationRequested, &delegate, &AppDelegate::activate);
         delegate.applicationDidFinishLaunching();

@@ -6,6 +6,7 @@
 #include "state/uistate.h"
 #include "store/store.h"
 #include "support/manual_time.h"
+#include "support/real_desktop.h"
 #include "views/today/content_view.h"
 
 #include <QApplication>
@@ -94,6 +95,7 @@ struct WindowFixture {
     QTemporaryDir dir;
     QSettings prefs{dir.filePath(QStringLiteral("Wendle.conf")), QSettings::IniFormat};
     ManualTime time{QDateTime(QDate(2026, 6, 15), QTime(10, 0))};
+    DesktopServices desktop;
     std::unique_ptr<AppDelegate> delegate;
     ContentView* view = nullptr;
     KeyProbe probe;
@@ -105,6 +107,7 @@ struct WindowFixture {
         services.dataRoot = dir.filePath(QStringLiteral("data"));
         services.clock = &time;
         services.scheduler = &time;
+        provideRealDesktop(services, desktop);
         delegate = std::make_unique<AppDelegate>(services);
         delegate->setContentFactory([this](AppDelegate& d) {
             ViewContext context{&d.store(), &d.ui(), &d.sel(), &time, &prefs, [] { return true; }};

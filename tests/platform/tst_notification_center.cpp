@@ -1,4 +1,5 @@
 #include "platform/desktop_notification_center.h"
+#include "platform/disk_io.h"
 #include "support/manual_time.h"
 
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <memory>
 
 using namespace wendle;
@@ -19,9 +21,22 @@ using namespace Qt::StringLiterals;
 // in tst_notification_center_bus.
 namespace {
 
+// A disk that fills up on demand.
+class FillingDisk final : public DiskIo {
+public:
+    bool full = false;
+    bool writeFileAtomically(const QString& path, const QByteArray& data) override {
+        if (!full)
+            return DiskIo::writeFileAtomically(path, data);
+        errno = ENOSPC;
+        return false;
+    }
+};
+
 struct CentreFixture {
     QTemporaryDir root;
     ManualTime time;
+    std::shared_ptr<FillingDisk> disk = std::make_shared<FillingDisk>();
     std::unique_ptr<DesktopNotificationCenter> centre;
 
     explicit CentreFixture(QDateTime start = QDateTime(QDate(2026, 6, 15), QTime(10, 0)))
@@ -32,8 +47,8 @@ struct CentreFixture {
 
     DesktopNotificationCenter& start() {
         centre.reset();
-        centre = std::make_unique<DesktopNotificationCenter>(dataFolder(), &time, &time,
-                                                             QDBusConnection(u"wendle-no-bus"_s));
+        centre = std::make_unique<DesktopNotificationCenter>(
+            dataFolder(), &time, &time, QDBusConnection(u"wendle-no-bus"_s), disk);
         return *centre;
     }
 
@@ -202,6 +217,26 @@ private Q_SLOTS:
             request(u"arrival-A"_s, NotificationTrigger::calendarDay(QDate(2026, 6, 17), 8));
         centre.submit(later);
         QCOMPARE(f.start().pendingRequests(), QList<NotificationRequest>{later});
+    }
+
+    // The requests are derived from the day file: a write that fails keeps them for this run,
+    // and the file on disk stays as it was.
+    void failedWriteKeepsRequestsInMemoryAndTheFileIntact() {
+        CentreFixture f;
+        const auto first =
+            request(u"arrival-A"_s, NotificationTrigger::calendarDay(QDate(2026, 6, 17), 8));
+        const auto second =
+            request(u"arrival-B"_s, NotificationTrigger::calendarDay(QDate(2026, 6, 18), 8));
+        f.start().submit(first);
+        QCOMPARE(QFile(f.dataFolder()).permissions(),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                     QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+
+        f.disk->full = true;
+        f.centre->submit(second);
+        QCOMPARE(f.pendingIds(), (QStringList{u"arrival-A"_s, u"arrival-B"_s}));
+        f.disk->full = false;
+        QCOMPARE(f.start().pendingRequests(), QList<NotificationRequest>{first});
     }
 
     void answersAllowedWithoutAsking() {

@@ -11,7 +11,7 @@
 // Usage: reliability_save_crash_child DATA_ROOT SEED START [OPERATIONS]
 // START is the local start moment (yyyy-MM-ddTHH:mm:ss); without OPERATIONS it runs until killed.
 #include "model/day_file_codec.h"
-#include "store/disk_io.h"
+#include "platform/disk_io.h"
 #include "store/store.h"
 #include "support/manual_time.h"
 

@@ -10,6 +10,7 @@
 #include "state/uistate.h"
 #include "store/store.h"
 #include "support/manual_time.h"
+#include "support/real_desktop.h"
 
 #include <QApplication>
 #include <QFile>
@@ -148,6 +149,8 @@ private Q_SLOTS:
         services.dataRoot = data.path();
         services.clock = &time;
         services.scheduler = &time;
+        DesktopServices desktop;
+        provideRealDesktop(services, desktop);
         AppDelegate delegate(services);
         delegate.applicationDidFinishLaunching();
 

@@ -10,6 +10,7 @@
 #include "state/notice_board.h"
 #include "state/selection_model.h"
 #include "state/uistate.h"
+#include "support/real_desktop.h"
 #include "support/store_fixture.h"
 #include "views/common/text_block.h"
 #include "views/today/content_view.h"
@@ -203,6 +204,7 @@ struct Launch {
     QTemporaryDir home;
     QSettings prefs{home.filePath(u"Wendle.conf"_s), QSettings::IniFormat};
     ManualTime time{QDateTime(QDate(2026, 6, 15), QTime(10, 0))};
+    DesktopServices desktop;
     std::unique_ptr<AppDelegate> delegate;
 
     AppDelegate& start(const QString& dataRoot, bool todayWindow) {
@@ -211,6 +213,7 @@ struct Launch {
         services.dataRoot = dataRoot;
         services.clock = &time;
         services.scheduler = &time;
+        provideRealDesktop(services, desktop);
         delegate = std::make_unique<AppDelegate>(services);
         if (todayWindow) {
             delegate->setContentFactory([this](AppDelegate& d) {

@@ -10,6 +10,7 @@
 #include "platform/day_watcher.h"
 #include "platform/private_bus.h"
 #include "support/manual_time.h"
+#include "support/real_desktop.h"
 
 #include <QApplication>
 #include <QDBusMessage>
@@ -55,6 +56,7 @@ struct Running {
     QTemporaryDir dir;
     QSettings prefs{dir.filePath(u"Wendle.conf"_s), QSettings::IniFormat};
     ManualTime time;
+    DesktopServices desktop;
     std::unique_ptr<AppDelegate> delegate;
     int rollovers = 0;
 
@@ -82,6 +84,7 @@ struct Running {
         services.dataRoot = dir.filePath(u"data"_s);
         services.clock = &time;
         services.scheduler = &time;
+        provideRealDesktop(services, desktop);
         delegate = std::make_unique<AppDelegate>(services);
         delegate->applicationDidFinishLaunching();
         QCoreApplication::processEvents(); // the system sources are added on the next turn

@@ -17,7 +17,7 @@ private Q_SLOTS:
         QVERIFY(!sel.anchorID() && !sel.leadID());
         QVERIFY(!sel.archiveAnchorID() && !sel.archiveLeadID());
         QCOMPARE(sel.noteEditingIndex(), 0);
-        QCOMPARE(SelectionModel::hopping(), false);
+        QCOMPARE(sel.hopping(), false);
     }
 
     void shouldSelectOnlyAnyIdentifierWithAnchorAndLead() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/day_file.h"
-#include "store/disk_io.h"
+#include "platform/disk_io.h"
 
 #include <QStringList>
 

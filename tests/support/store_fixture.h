@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/day_file_codec.h"
-#include "store/disk_io.h"
+#include "platform/disk_io.h"
 #include "store/store.h"
 #include "support/fake_file_watcher.h"
 #include "support/manual_time.h"

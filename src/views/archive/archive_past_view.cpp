@@ -1,7 +1,6 @@
 #include "views/archive/archive_past_view.h"
 
 #include "language/i18n.h"
-#include "state/palette.h"
 #include "state/selection_model.h"
 #include "store/store.h"
 #include "views/archive/archive_accessible.h"
@@ -321,7 +320,7 @@ void ArchivePastView::paintEntry(QPainter& p, const ArchivedItem& entry, const Q
     if (selected) {
         QPainterPath shape;
         shape.addRoundedRect(QRectF(rect), cornerRadius, cornerRadius);
-        p.fillPath(shape, Palette::selection());
+        p.fillPath(shape, toneColour(Tone::selection));
     }
     const int textX = reach + textIndent;
     const int textWidth = qMax(1, rect.width() - 2 * reach - textIndent);

@@ -22,6 +22,12 @@ QColor toneColour(Tone tone, qreal opacity) {
     case Tone::paper:
         colour = Palette::paperNS();
         break;
+    case Tone::highlight:
+        colour = Palette::highlight();
+        break;
+    case Tone::selection:
+        colour = Palette::selection();
+        break;
     }
     colour.setAlphaF(colour.alphaF() * float(opacity));
     return colour;

@@ -1,10 +1,10 @@
 #include "views/today/row_view.h"
 
 #include "language/i18n.h"
-#include "state/palette.h"
 #include "views/common/note_line.h"
 #include "views/common/symbol_button.h"
 #include "views/common/text_block.h"
+#include "views/common/view_colours.h"
 #include "views/today/check_dot.h"
 #include "views/today/link_finder.h"
 #include "views/today/repeat_mark.h"
@@ -164,9 +164,9 @@ void RowView::paintEvent(QPaintEvent*) {
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
     if (highlight)
-        p.fillPath(shape, Palette::highlight());
+        p.fillPath(shape, toneColour(Tone::highlight));
     if (selected)
-        p.fillPath(shape, Palette::selection());
+        p.fillPath(shape, toneColour(Tone::selection));
 }
 
 } // namespace wendle

@@ -139,12 +139,12 @@ void RowView::updatePreview() {
 }
 
 void RowView::noteFocusLost() {
-    if (!m_inputs.noteEditing || SelectionModel::hopping())
+    if (!m_inputs.noteEditing || m_host->selection().hopping())
         return;
     QTimer::singleShot(0, this, [this] {
         const bool focused =
             m_noteEditor && window()->focusWidget() == m_noteEditor && m_noteEditor->isVisible();
-        if (!focused && m_inputs.noteEditing && !SelectionModel::hopping())
+        if (!focused && m_inputs.noteEditing && !m_host->selection().hopping())
             endNoteEdit(m_inputs.noteEditingIndex);
     });
 }

@@ -145,8 +145,7 @@ void TodayActions::sendToDay(const TaskId& id, const DayKey& day) {
     const TodoItem* item = findTask(m_context.store->items(), id);
     if (!item)
         return;
-    const TodoItem stored = *item;
-    m_context.store->sendToDay(stored, day);
+    m_context.store->sendToDay(*item, day);
 }
 
 void TodayActions::rowClicked(const TaskId& id, Qt::KeyboardModifiers modifiers) {

@@ -1,4 +1,4 @@
-#include "store/disk_io.h"
+#include "platform/disk_io.h"
 
 #include "platform/regular_file.h"
 
