@@ -101,8 +101,8 @@ private Q_SLOTS:
 
     void shouldListEveryKeyOnceWithLinuxKeyNames() {
         const QStringList keys = keyList();
-        QCOMPARE(keys.size(), 159);
-        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 159);
+        QCOMPARE(keys.size(), 160);
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 160);
         QCOMPARE(keys.first(), u"Add a task"_s);
         QCOMPARE(keys.last(), helpLineKey);
         for (const QString& key : keys)

@@ -90,7 +90,9 @@ void FocusRing::place() {
         return;
     }
     const QRect inWindow(m_target->mapTo(window(), visible.topLeft()), visible.size());
-    setGeometry(inWindow.adjusted(-margin - 1, -margin - 1, margin + 1, margin + 1));
+    // A part as wide as the window, the list, gets its ring just inside the window's edges.
+    setGeometry(inWindow.adjusted(-margin - 1, -margin - 1, margin + 1, margin + 1)
+                    .intersected(window()->rect()));
     raise();
     show();
     update();
