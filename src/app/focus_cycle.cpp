@@ -78,7 +78,9 @@ int FocusCycle::currentPart() const {
     if (focused && focused->window() == m_window) {
         for (int i = 0; i < all.size(); ++i) {
             for (const QWidget* widget : all[i]) {
-                if (widget == focused || widget->isAncestorOf(focused))
+                // The part itself, a field in it, or the scroll area around it.
+                if (widget == focused || widget->isAncestorOf(focused) ||
+                    (focused->isAncestorOf(widget) && focused != m_window))
                     return int(i);
             }
         }

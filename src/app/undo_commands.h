@@ -11,4 +11,8 @@ class Store;
 void undoCommand(Store& store);
 void redoCommand(Store& store);
 
+// Cut, Copy, Paste and Select All of the Edit menu, in the focused text field of window.
+enum class FieldEdit { cut, copy, paste, selectAll };
+void editFocusedField(const QWidget& window, FieldEdit edit);
+
 } // namespace wendle

@@ -17,7 +17,7 @@ struct FocusFixture {
     explicit FocusFixture(const QString& day = u"A B"_s, bool archive = false) {
         f.start(day);
         menus = std::make_unique<AppMenus>(
-            *f.delegate,
+            f.delegate->menuServices(),
             std::make_unique<LoginItem>(u"io.github.wendle.Wendle"_s, u"/usr/bin/wendle"_s));
         if (archive) {
             f.store().setArchive(

@@ -35,7 +35,7 @@ struct Localised {
         window.prefs.setValue(u"language"_s, language);
         window.start(u"Milk"_s);
         menus = std::make_unique<AppMenus>(
-            *window.delegate,
+            window.delegate->menuServices(),
             std::make_unique<LoginItem>(u"io.github.wendle.Wendle"_s, u"/usr/bin/wendle"_s));
     }
     // The items of the entry field's right-click menu as they read; key equivalents follow a
@@ -79,10 +79,10 @@ struct Localised {
         return keys;
     }
 
-    // A menu item's key equivalent as the menu shows it.
-    QString shownShortcut(const QString& menu, const QString& item) const {
+    // The key equivalent of a menu's command as the menu shows it.
+    QString shownShortcut(const QString& menu, const QString& command) const {
         for (const QAction* a : menus->topMenu(I18n::t(menu))->actions()) {
-            if (a->text() == I18n::t(item))
+            if (a->objectName() == command)
                 return a->shortcut().toString(QKeySequence::NativeText);
         }
         return {};
@@ -107,20 +107,20 @@ private Q_SLOTS:
         QVERIFY(app.contextMenu(true).join(u' ').contains(u"\tStrg+"_s));
         QVERIFY(!app.contextMenu(true).join(u' ').contains(u"Ctrl"_s));
         QCOMPARE(app.updateAnswerButton(), u"Schließen"_s);
-        QCOMPARE(app.shownShortcut(u"File"_s, u"New Task"_s), u"Strg+N"_s);
+        QCOMPARE(app.shownShortcut(u"File"_s, u"newTask"_s), u"Strg+N"_s);
 
         // WHEN the language changes from the menu, without a restart
         app.menus->setLanguage(u"fr"_s);
         // THEN it follows at once
         QCOMPARE(app.contextMenu().value(0), u"Annuler"_s);
         QCOMPARE(app.updateAnswerButton(), u"Fermer"_s);
-        QCOMPARE(app.shownShortcut(u"Edit"_s, u"Redo"_s), u"Ctrl+Maj+Z"_s);
+        QCOMPARE(app.shownShortcut(u"Edit"_s, u"redo"_s), u"Ctrl+Maj+Z"_s);
 
         // and back to English, with nothing of the former languages left
         app.menus->setLanguage(u"en"_s);
         QCOMPARE(app.contextMenu().value(0), u"Undo"_s);
         QCOMPARE(app.updateAnswerButton(), u"Close"_s);
-        QCOMPARE(app.shownShortcut(u"File"_s, u"New Task"_s), u"Ctrl+N"_s);
+        QCOMPARE(app.shownShortcut(u"File"_s, u"newTask"_s), u"Ctrl+N"_s);
     }
 
     void shouldWordTheWholeWindowAnewOnALanguageChange() {
@@ -195,9 +195,8 @@ private Q_SLOTS:
         QVERIFY2(help.contains(u" · "_s + shift + u'+' + enter), qPrintable(help));
         QVERIFY2(help.contains(u" · Alt+"_s + enter), qPrintable(help));
         // the menus,
-        QCOMPARE(app.shownShortcut(u"File"_s, u"New Task"_s), ctrl + u"+N"_s);
-        QCOMPARE(app.shownShortcut(u"File"_s, u"Copy Day as Text"_s),
-                 ctrl + u'+' + shift + u"+C"_s);
+        QCOMPARE(app.shownShortcut(u"File"_s, u"newTask"_s), ctrl + u"+N"_s);
+        QCOMPARE(app.shownShortcut(u"File"_s, u"copyDay"_s), ctrl + u'+' + shift + u"+C"_s);
         // and what the window and the key's dialog say of the quick-add key (the offscreen
         // platform has no global keys, which the window tells)
         const Notice* notice = app.window.delegate->notices().find(Notice::Topic::quickAddKey);

@@ -805,6 +805,18 @@
         <translation>Añadir tareas</translation>
     </message>
     <message>
+        <source>Tick: %1</source>
+        <translation>Marcar: %1</translation>
+    </message>
+    <message>
+        <source>Pinned</source>
+        <translation>Fijada</translation>
+    </message>
+    <message>
+        <source>Highlighted</source>
+        <translation>Resaltada</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="106"/>
         <source>%1 adds · %2 for another line · %3 for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
         <translation>%1 añade · %2 otra línea · %3 para mañana · &quot;tarea // nota&quot; añade una nota · ! fija, * repite, *w entre semana</translation>

@@ -805,6 +805,18 @@
         <translation>Aggiungi le attività</translation>
     </message>
     <message>
+        <source>Tick: %1</source>
+        <translation>Spunta: %1</translation>
+    </message>
+    <message>
+        <source>Pinned</source>
+        <translation>Fissata</translation>
+    </message>
+    <message>
+        <source>Highlighted</source>
+        <translation>Evidenziata</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="106"/>
         <source>%1 adds · %2 for another line · %3 for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
         <translation>%1 aggiunge · %2 un&apos;altra riga · %3 per domani · &quot;attività // nota&quot; allega una nota · ! fissa, * ripete, *w lun–ven</translation>

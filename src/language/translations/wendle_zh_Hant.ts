@@ -805,6 +805,18 @@
         <translation>加入</translation>
     </message>
     <message>
+        <source>Tick: %1</source>
+        <translation>勾選：%1</translation>
+    </message>
+    <message>
+        <source>Pinned</source>
+        <translation>已置頂</translation>
+    </message>
+    <message>
+        <source>Highlighted</source>
+        <translation>已醒目標示</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="106"/>
         <source>%1 adds · %2 for another line · %3 for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
         <translation>%1 加入 · %2 換行 · %3 加到明天 · 「任務 // 備註」加入備註 · ! 置頂，* 每天重複，*w 平日</translation>
