@@ -1,16 +1,19 @@
 #include "app/key_monitor.h"
 
 #include "app/click_monitor.h"
+#include "app/focus_cycle.h"
 #include "app/undo_commands.h"
 #include "state/selection_model.h"
 #include "state/uistate.h"
 #include "store/line_breaks.h"
 #include "store/store.h"
 #include "views/archive/archive_keys.h"
+#include "views/common/focus_ring.h"
 #include "views/today/list_keys.h"
 #include "views/today/note_walk.h"
 #include "views/today/pasted_tasks.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -46,7 +49,7 @@ KeyAction keyDownAction(const KeyContext& context, const KeyEnvironment& environ
                 pastedTasks::add(*store, pasted, window);
             };
     }
-    if (environment.mainWindowKey && !environment.textFieldFocused) {
+    if (environment.mainWindowKey && !environment.textFieldFocused && !environment.controlFocused) {
         KeyAction action = context.ui->showingArchive() ? archiveKeyAction(context, stroke)
                                                         : listKeyAction(context, stroke);
         if (action)
@@ -71,6 +74,8 @@ KeyAction KeyMonitor::actionFor(const QObject* window, const QKeyEvent& event) c
     environment.mainWindowKey =
         m_window && m_window->isActiveWindow() && window == m_window->windowHandle();
     environment.textFieldFocused = isTextField(QApplication::focusWidget());
+    environment.controlFocused =
+        qobject_cast<const QAbstractButton*>(QApplication::focusWidget()) != nullptr;
     const KeyStroke stroke = keyStroke(event);
     if (KeyAction action = keyDownAction(m_context, environment, stroke))
         return action;
@@ -109,6 +114,8 @@ void installKeyMonitors(const KeyContext& context, const QList<QAction*>& aheadO
     qApp->installEventFilter(new KeyMonitor(context, aheadOfFields, window));
     qApp->installEventFilter(
         new ClickMonitor(*context.ui, *context.sel, *context.scheduler, window, window));
+    new FocusCycle(window);
+    new FocusRing(window);
 }
 
 } // namespace wendle

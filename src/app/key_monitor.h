@@ -17,12 +17,13 @@ namespace wendle {
 struct KeyEnvironment {
     bool mainWindowKey = false;    // in the main window, which is the active window
     bool textFieldFocused = false; // the keyboard focus is in a text field
+    bool controlFocused = false;   // on a button, which takes Space and Return itself
 };
 
 // For one key press, in order: Tab or Down from a title into its notes; Up, Tab or Down between
 // notes; Ctrl+V with several lines on the clipboard adds them as tasks, whatever has the focus;
-// a focused text field keeps its keys; then the keys of the archive pane or of today's list.
-// Empty: the key goes on.
+// a focused text field keeps its keys, and a focused button its own; then the keys of the
+// archive pane or of today's list. Empty: the key goes on.
 KeyAction keyDownAction(const KeyContext& context, const KeyEnvironment& environment,
                         const KeyStroke& stroke);
 

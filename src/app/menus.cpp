@@ -81,7 +81,7 @@ public:
         : QToolButton(parent) {
         setObjectName(u"menuButton"_s);
         setCursor(Qt::ArrowCursor);
-        setFocusPolicy(Qt::NoFocus);
+        setFocusPolicy(Qt::TabFocus);
         setAutoRaise(true);
     }
     QSize sizeHint() const override { return {16, WindowControlButton::diameter}; }

@@ -38,11 +38,6 @@ bool stepInField(Step step) {
 
 } // namespace
 
-bool isTextField(const QWidget* widget) {
-    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget) ||
-           qobject_cast<const QTextEdit*>(widget);
-}
-
 void editFocusedField(const QWidget& window, FieldEdit edit) {
     inField(window.focusWidget(), [edit](auto& field) {
         switch (edit) {

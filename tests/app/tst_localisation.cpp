@@ -183,12 +183,12 @@ private Q_SLOTS:
         const QStringList panel = app.shortcutsPanelKeys();
         QCOMPARE(panel.mid(0, 4),
                  (QStringList{enter, shift + u'+' + enter, u"Alt+"_s + enter, ctrl + u"+Alt+T"_s}));
-        const QStringList list = panel.mid(panel.size() - 8);
+        const QStringList list = panel.mid(panel.size() - 9);
         QCOMPARE(list[1], enter);
-        QVERIFY2(list[3].startsWith(ctrl + u'+' + up + u' ' + ctrl + u'+'), qPrintable(list[3]));
-        QCOMPARE(list[4], del);
-        QCOMPARE(list[5], ctrl + u"+Z"_s);
-        QCOMPARE(list[6], ctrl + u'+' + shift + u"+C"_s);
+        QVERIFY2(list[4].startsWith(ctrl + u'+' + up + u' ' + ctrl + u'+'), qPrintable(list[4]));
+        QCOMPARE(list[5], del);
+        QCOMPARE(list[6], ctrl + u"+Z"_s);
+        QCOMPARE(list[7], ctrl + u'+' + shift + u"+C"_s);
         // the help line of the entry field,
         const QString help = app.window.composer()->toolTip();
         QVERIFY2(help.startsWith(enter), qPrintable(help));

@@ -76,6 +76,8 @@ TaskListView::TaskListView(const ViewContext& context, TodayActions* actions, QW
     , m_measuring(new QTimer(this)) {
     useAccessible<TaskListView, TaskListAccessible>();
     setObjectName(u"taskList"_s);
+    // F6 and Tab reach the list; a click selects without taking the focus from a field.
+    setFocusPolicy(Qt::TabFocus);
     setAcceptDrops(true);
     // The scroll area asks the height for its width, which is the rows' height: at least the
     // visible height, so that empty space below the rows takes drops.
