@@ -105,7 +105,16 @@ std::optional<int> ArchiveText::linesAtSpaces(const QString& text, int width) co
         // Close to the end beside a hyphen, the layout's reckoning is its own.
         if (close && (gap == 0 || text[pieceEnd - 1] == u'-'))
             return false;
-        const bool fits = close ? shaped() <= width : joined < width;
+        bool fits = joined < width;
+        if (close) {
+            // The line's words shaped one by one, which costs a look-up each, mostly settle it;
+            // the line itself is shaped only when even they come within a pixel of its end.
+            const qreal bearing = qMax(0.0, -m_metrics.rightBearing(text[pieceEnd - 1]));
+            const qreal words =
+                wordsWidth(QStringView(text).sliced(lineStart, pieceEnd - lineStart));
+            fits = std::abs(words + bearing - width) > 1 ? words + bearing <= width
+                                                         : shaped() <= width;
+        }
         if (fits) {
             line = joined;
             return true;
@@ -145,6 +154,22 @@ std::optional<int> ArchiveText::linesAtSpaces(const QString& text, int width) co
     if (!place(text.size()))
         return std::nullopt;
     return lines;
+}
+
+qreal ArchiveText::wordsWidth(QStringView line) const {
+    qreal width = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= line.size(); ++i) {
+        if (i < line.size() && line[i] != u' ')
+            continue;
+        const QString word = line.sliced(start, i - start).toString();
+        auto it = m_wordWidths.constFind(word);
+        if (it == m_wordWidths.cend())
+            it = m_wordWidths.insert(word, m_metrics.horizontalAdvance(word));
+        width += *it + (i < line.size() ? m_advances[u' '] : 0);
+        start = i + 1;
+    }
+    return width;
 }
 
 int ArchiveText::height(const QString& text, int width) const {

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPointF>
 #include <QString>
 
@@ -43,9 +44,13 @@ public:
     std::optional<int> linesAtSpaces(const QString& text, int width) const;
 
 private:
+    // The widths of the line's words, each shaped alone, and of the spaces between them.
+    qreal wordsWidth(QStringView line) const;
+
     static constexpr char16_t tableEnd = 0x250; // Latin, Latin-1 and Latin Extended
     QFont m_font;
     QFontMetricsF m_metrics;
+    mutable QHash<QString, qreal> m_wordWidths;
     std::array<float, tableEnd> m_advances{};
     qreal m_exactLineHeight = 0; // of one laid-out line; lines stack at this height
     int m_lineHeight = 0;
