@@ -5,9 +5,8 @@
 // Arguments: years of archive (0 = the empty file; the others read day-N.json from
 // WENDLE_BENCH_DATA, and are skipped when it has none), then 1 for the writer thread, 0 for the
 // caller's flow. The data folder is on the build tree's disk.
-#include "platform/clock.h"
+#include "fixed_time.h"
 #include "platform/disk_io.h"
-#include "platform/scheduler.h"
 #include "store/store.h"
 
 #include <QDir>
@@ -18,19 +17,9 @@
 #include <benchmark/benchmark.h>
 
 using namespace wendle;
+using namespace wendle::bench;
 
 namespace {
-
-class FixedClock final : public Clock {
-public:
-    QDateTime now() const override { return moment; }
-    QDateTime moment{QDate(2026, 6, 15), QTime(12, 0)};
-};
-
-class NoScheduler final : public Scheduler {
-public:
-    void after(int, QObject*, std::function<void()>) override {}
-};
 
 NoScheduler scheduler_;
 
@@ -150,7 +139,7 @@ void sizes(benchmark::internal::Benchmark* b) {
 
 } // namespace
 
-BENCHMARK(BM_ChangeCost)->Apply(sizes)->MinTime(0.5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChangeCost)->Apply(sizes)->Iterations(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TypingBurst)->Apply(sizes)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

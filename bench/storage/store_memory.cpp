@@ -2,8 +2,7 @@
 // first change has been written and after twelve, and the peak, in MB, with the day file's own
 // size beside them. Run it alone, one size a run, so that nothing else shares the heap.
 // Usage: store_memory DAY_FILE [background|inline]
-#include "platform/clock.h"
-#include "platform/scheduler.h"
+#include "fixed_time.h"
 #include "store/store.h"
 
 #include <QCoreApplication>
@@ -15,18 +14,9 @@
 #include <malloc.h>
 
 using namespace wendle;
+using namespace wendle::bench;
 
 namespace {
-
-class FixedClock final : public Clock {
-public:
-    QDateTime now() const override { return QDateTime(QDate(2026, 6, 15), QTime(12, 0)); }
-};
-
-class NoScheduler final : public Scheduler {
-public:
-    void after(int, QObject*, std::function<void()>) override {}
-};
 
 double statusMb(const char* key) {
     QFile status(QStringLiteral("/proc/self/status"));
