@@ -179,8 +179,9 @@ int main(int argc, char* argv[]) {
     // Handing the icon to the window decodes every size, which can wait for the first frame.
     // Window lists show at most 128 px; the 256 px size alone would take 0.5 MB on the way.
     QTimer::singleShot(0, &app, [] { QApplication::setWindowIcon(appIcon(128)); });
-    AppMenus menus(delegate, std::make_unique<LoginItem>(QStringLiteral(WENDLE_DESKTOP_ID),
-                                                         QCoreApplication::applicationFilePath()));
+    AppMenus menus(delegate.menuServices(),
+                   std::make_unique<LoginItem>(QStringLiteral(WENDLE_DESKTOP_ID),
+                                               QCoreApplication::applicationFilePath()));
     menus.setShortcutsPanelFactory([&delegate]() -> QWidget* {
         QuickAddKey* key = delegate.quickAddKey();
         auto* panel = new ShortcutsPanel(

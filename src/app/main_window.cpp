@@ -4,10 +4,12 @@
 #include "app/window_grips.h"
 #include "platform/x11_window.h"
 #include "state/window_frames.h"
+#include "views/common/accessible_factory.h"
 #include "views/common/hover_check.h"
 #include "views/common/tool_tips.h"
 #include "views/common/view_colours.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -24,11 +26,19 @@ namespace {
 constexpr QSize leastSize{230, 200};
 constexpr int frameAnimationMs = 180;
 constexpr int settleMs = 400;
+
+// A frameless top-level widget reads as a filler; screen readers look for a frame.
+class MainWindowAccessible : public QAccessibleWidget {
+public:
+    explicit MainWindowAccessible(MainWindow* window)
+        : QAccessibleWidget(window, QAccessible::Window) {}
+};
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
     , m_paper(toneColour(Tone::paper)) {
+    useAccessible<MainWindow, MainWindowAccessible>();
     setObjectName(u"mainWindow"_s);
     setWindowTitle(u"Wendle"_s);
     setAttribute(Qt::WA_OpaquePaintEvent);

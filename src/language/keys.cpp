@@ -113,6 +113,7 @@ const std::array<const char*, translationKeyCount>& translationKeys() {
         QT_TRANSLATE_NOOP("Wendle", "Another note"),
         QT_TRANSLATE_NOOP("Wendle", "Quick add from anywhere"),
         QT_TRANSLATE_NOOP("Wendle", "Walk the notes"),
+        QT_TRANSLATE_NOOP("Wendle", "Next part of the window"),
         QT_TRANSLATE_NOOP("Wendle", "Move task"),
         QT_TRANSLATE_NOOP("Wendle", "Space"),
         QT_TRANSLATE_NOOP("Wendle", "Menu"),
@@ -173,6 +174,9 @@ const std::array<const char*, translationKeyCount>& translationKeys() {
         QT_TRANSLATE_NOOP("Wendle", "Add %1 tasks?"),
         QT_TRANSLATE_NOOP("Wendle", "Each line of the text becomes a task."),
         QT_TRANSLATE_NOOP("Wendle", "Add Tasks"),
+        QT_TRANSLATE_NOOP("Wendle", "Tick: %1"),
+        QT_TRANSLATE_NOOP("Wendle", "Pinned"),
+        QT_TRANSLATE_NOOP("Wendle", "Highlighted"),
         QT_TRANSLATE_NOOP(
             "Wendle",
             "%1 adds · %2 for another line · %3 for tomorrow · \"task // note\" attaches a note · "

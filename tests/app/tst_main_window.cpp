@@ -3,6 +3,7 @@
 #include "app/window_grips.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 #include <QWindow>
@@ -37,6 +38,13 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(window));
     }
     void cleanup() { delete window; }
+
+    // What a screen reader looks for first: a frame with the program's name.
+    void shouldBeAFrameNamedWendle() {
+        QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window);
+        QCOMPARE(frame->role(), QAccessible::Window);
+        QCOMPARE(frame->text(QAccessible::Name), u"Wendle"_s);
+    }
 
     void shouldMoveWhenTheBackgroundIsDragged() {
         press({250, 300});

@@ -2,6 +2,7 @@
 #include "language/i18n.h"
 #include "language/keys.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QSet>
 #include <QTest>
@@ -87,6 +88,81 @@ QStringList placeholders(const QString& text) {
     return found;
 }
 
+// The string literal that starts at the quote code[at], unescaped; end is set past it and its
+// suffix. Adjacent literals are not joined here.
+QString literalAt(QStringView code, qsizetype at, qsizetype& end) {
+    QString text;
+    qsizetype i = at + 1;
+    for (; i < code.size() && code[i] != u'"'; ++i) {
+        if (code[i] == u'\\' && i + 1 < code.size()) {
+            ++i;
+            if (code[i] == u'u' && i + 4 < code.size()) {
+                text.append(QChar(code.mid(i + 1, 4).toUShort(nullptr, 16)));
+                i += 4;
+            } else {
+                text.append(code[i] == u'n' ? u'\n' : code[i]);
+            }
+        } else {
+            text.append(code[i]);
+        }
+    }
+    end = i + 1;
+    if (code.mid(end).startsWith(u"_s"))
+        end += 2;
+    return text;
+}
+
+// The texts of the string literals in code, adjacent ones joined as the compiler joins them.
+QStringList literals(QStringView code) {
+    QStringList found;
+    bool adjacent = false;
+    for (qsizetype i = 0; i < code.size(); ++i) {
+        if (code[i] == u'"') {
+            qsizetype end = 0;
+            const QString text = literalAt(code, i, end);
+            if (adjacent)
+                found.last().append(text);
+            else
+                found.append(text);
+            adjacent = true;
+            i = end - 1;
+        } else if (!code[i].isSpace() && !(code[i] == u'u' && code.mid(i + 1).startsWith(u'"'))) {
+            adjacent = false;
+        }
+    }
+    return found;
+}
+
+// The argument text of every call to one of the functions in code: what lies between the
+// call's parentheses, string literals skipped over when counting them.
+QStringList callArguments(QStringView code, const QStringList& functions) {
+    QStringList arguments;
+    for (const QString& function : functions) {
+        const QString opening = function + u'(';
+        for (qsizetype at = code.indexOf(opening); at >= 0; at = code.indexOf(opening, at + 1)) {
+            // Not the tail of a longer name, nor the definition of the function.
+            if (at > 0 && (code[at - 1].isLetterOrNumber() || code[at - 1] == u'_'))
+                continue;
+            const qsizetype start = at + opening.size();
+            int depth = 1;
+            qsizetype i = start;
+            for (; i < code.size() && depth > 0; ++i) {
+                if (code[i] == u'"') {
+                    qsizetype end = 0;
+                    literalAt(code, i, end);
+                    i = end - 1;
+                } else if (code[i] == u'(') {
+                    ++depth;
+                } else if (code[i] == u')') {
+                    --depth;
+                }
+            }
+            arguments.append(code.mid(start, i - 1 - start).toString());
+        }
+    }
+    return arguments;
+}
+
 bool namesMacKeys(const QString& text) {
     return text.contains(u'⌘') || text.contains(u'⌥') || text.contains(u'⇧');
 }
@@ -101,12 +177,51 @@ private Q_SLOTS:
 
     void shouldListEveryKeyOnceWithLinuxKeyNames() {
         const QStringList keys = keyList();
-        QCOMPARE(keys.size(), 159);
-        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 159);
+        QCOMPARE(keys.size(), translationKeyCount);
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), translationKeyCount);
         QCOMPARE(keys.first(), u"Add a task"_s);
         QCOMPARE(keys.last(), helpLineKey);
         for (const QString& key : keys)
             QVERIFY2(!namesMacKeys(key), qPrintable(key));
+    }
+
+    // Every text the program hands to the lookup, directly or through the menus' helper, is a
+    // key: a text missing from the list would stay English in every language.
+    void shouldHaveAKeyForEveryTextTheSourcesTranslate() {
+        const QStringList keys = keyList();
+        const QSet<QString> known(keys.cbegin(), keys.cend());
+        QStringList missing;
+        int seen = 0;
+        QDirIterator it(QStringLiteral(WENDLE_SOURCE_DIR) + u"/src"_s, {u"*.cpp"_s, u"*.h"_s},
+                        QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QString code = QString::fromUtf8(file.readAll());
+            for (const QString& argument : callArguments(code, {u"I18n::t"_s, u"localised"_s})) {
+                for (const QString& text : literals(argument)) {
+                    ++seen;
+                    if (!known.contains(text))
+                        missing.append(it.fileName() + u": "_s + text);
+                }
+            }
+        }
+        QVERIFY2(seen > 100, qPrintable(QString::number(seen)));
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u"\n"_s)));
+    }
+
+    // The scan above, on code written to trip it.
+    void shouldReadTheTextsOfCalls() {
+        const QString code =
+            u"x = I18n::t(u\"A \\\"quoted\\\" (text)\"_s).arg(f(u\"no\"_s));\n"
+            u"y = I18n::t(ok ? u\"Yes\"_s : QStringLiteral(\"No\"));\n"
+            u"z = I18n::t(QStringLiteral(\"one \\u2014 \"\n   \"two\"));\n"
+            u"localised(\"Menu\"); notlocalised(\"Other\"); QString localised(const char* e);"_s;
+        QStringList found;
+        for (const QString& argument : callArguments(code, {u"I18n::t"_s, u"localised"_s}))
+            found += literals(argument);
+        QCOMPARE(found, (QStringList{u"A \"quoted\" (text)"_s, u"Yes"_s, u"No"_s, u"one — two"_s,
+                                     u"Menu"_s}));
     }
 
     void shouldHoldExactlyTheKeysInEachTable_data() {

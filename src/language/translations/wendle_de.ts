@@ -586,6 +586,11 @@
         <translation>Durch die Notizen gehen</translation>
     </message>
     <message>
+        <location filename="../keys.cpp" line="103"/>
+        <source>Next part of the window</source>
+        <translation>Nächster Bereich des Fensters</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="104"/>
         <source>Move task</source>
         <translation>Aufgabe verschieben</translation>
@@ -798,6 +803,18 @@
     <message>
         <source>Add Tasks</source>
         <translation>Aufgaben hinzufügen</translation>
+    </message>
+    <message>
+        <source>Tick: %1</source>
+        <translation>Abhaken: %1</translation>
+    </message>
+    <message>
+        <source>Pinned</source>
+        <translation>Angeheftet</translation>
+    </message>
+    <message>
+        <source>Highlighted</source>
+        <translation>Hervorgehoben</translation>
     </message>
     <message>
         <location filename="../keys.cpp" line="106"/>

@@ -586,6 +586,11 @@
         <translation>Recorrer las notas</translation>
     </message>
     <message>
+        <location filename="../keys.cpp" line="103"/>
+        <source>Next part of the window</source>
+        <translation>Siguiente parte de la ventana</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="104"/>
         <source>Move task</source>
         <translation>Mover tarea</translation>
@@ -798,6 +803,18 @@
     <message>
         <source>Add Tasks</source>
         <translation>Añadir tareas</translation>
+    </message>
+    <message>
+        <source>Tick: %1</source>
+        <translation>Marcar: %1</translation>
+    </message>
+    <message>
+        <source>Pinned</source>
+        <translation>Fijada</translation>
+    </message>
+    <message>
+        <source>Highlighted</source>
+        <translation>Resaltada</translation>
     </message>
     <message>
         <location filename="../keys.cpp" line="106"/>

@@ -586,6 +586,11 @@
         <translation>Parcourir les notes</translation>
     </message>
     <message>
+        <location filename="../keys.cpp" line="103"/>
+        <source>Next part of the window</source>
+        <translation>Partie suivante de la fenêtre</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="104"/>
         <source>Move task</source>
         <translation>Déplacer la tâche</translation>
@@ -798,6 +803,18 @@
     <message>
         <source>Add Tasks</source>
         <translation>Ajouter les tâches</translation>
+    </message>
+    <message>
+        <source>Tick: %1</source>
+        <translation>Cocher : %1</translation>
+    </message>
+    <message>
+        <source>Pinned</source>
+        <translation>Épinglée</translation>
+    </message>
+    <message>
+        <source>Highlighted</source>
+        <translation>Surlignée</translation>
     </message>
     <message>
         <location filename="../keys.cpp" line="106"/>

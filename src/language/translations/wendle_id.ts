@@ -586,6 +586,11 @@
         <translation>Telusuri catatan</translation>
     </message>
     <message>
+        <location filename="../keys.cpp" line="103"/>
+        <source>Next part of the window</source>
+        <translation>Bagian jendela berikutnya</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="104"/>
         <source>Move task</source>
         <translation>Pindahkan tugas</translation>
@@ -798,6 +803,18 @@
     <message>
         <source>Add Tasks</source>
         <translation>Tambahkan tugas</translation>
+    </message>
+    <message>
+        <source>Tick: %1</source>
+        <translation>Centang: %1</translation>
+    </message>
+    <message>
+        <source>Pinned</source>
+        <translation>Disematkan</translation>
+    </message>
+    <message>
+        <source>Highlighted</source>
+        <translation>Disorot</translation>
     </message>
     <message>
         <location filename="../keys.cpp" line="106"/>

@@ -586,6 +586,11 @@
         <translation>Scorri le note</translation>
     </message>
     <message>
+        <location filename="../keys.cpp" line="103"/>
+        <source>Next part of the window</source>
+        <translation>Parte successiva della finestra</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="104"/>
         <source>Move task</source>
         <translation>Sposta attività</translation>
@@ -798,6 +803,18 @@
     <message>
         <source>Add Tasks</source>
         <translation>Aggiungi le attività</translation>
+    </message>
+    <message>
+        <source>Tick: %1</source>
+        <translation>Spunta: %1</translation>
+    </message>
+    <message>
+        <source>Pinned</source>
+        <translation>Fissata</translation>
+    </message>
+    <message>
+        <source>Highlighted</source>
+        <translation>Evidenziata</translation>
     </message>
     <message>
         <location filename="../keys.cpp" line="106"/>

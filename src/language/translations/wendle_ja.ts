@@ -586,6 +586,11 @@
         <translation>メモを順に移動</translation>
     </message>
     <message>
+        <location filename="../keys.cpp" line="103"/>
+        <source>Next part of the window</source>
+        <translation>ウィンドウの次の部分へ</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="104"/>
         <source>Move task</source>
         <translation>タスクを移動</translation>
@@ -798,6 +803,18 @@
     <message>
         <source>Add Tasks</source>
         <translation>追加する</translation>
+    </message>
+    <message>
+        <source>Tick: %1</source>
+        <translation>完了にする: %1</translation>
+    </message>
+    <message>
+        <source>Pinned</source>
+        <translation>ピン留め済み</translation>
+    </message>
+    <message>
+        <source>Highlighted</source>
+        <translation>ハイライト済み</translation>
     </message>
     <message>
         <location filename="../keys.cpp" line="106"/>

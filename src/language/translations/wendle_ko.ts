@@ -586,6 +586,11 @@
         <translation>메모 사이 이동</translation>
     </message>
     <message>
+        <location filename="../keys.cpp" line="103"/>
+        <source>Next part of the window</source>
+        <translation>창의 다음 부분으로</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="104"/>
         <source>Move task</source>
         <translation>할 일 이동</translation>
@@ -798,6 +803,18 @@
     <message>
         <source>Add Tasks</source>
         <translation>추가</translation>
+    </message>
+    <message>
+        <source>Tick: %1</source>
+        <translation>완료 표시: %1</translation>
+    </message>
+    <message>
+        <source>Pinned</source>
+        <translation>고정됨</translation>
+    </message>
+    <message>
+        <source>Highlighted</source>
+        <translation>강조됨</translation>
     </message>
     <message>
         <location filename="../keys.cpp" line="106"/>

@@ -586,6 +586,11 @@
         <translation>Door de notities lopen</translation>
     </message>
     <message>
+        <location filename="../keys.cpp" line="103"/>
+        <source>Next part of the window</source>
+        <translation>Volgend deel van het venster</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="104"/>
         <source>Move task</source>
         <translation>Taak verplaatsen</translation>
@@ -798,6 +803,18 @@
     <message>
         <source>Add Tasks</source>
         <translation>Taken toevoegen</translation>
+    </message>
+    <message>
+        <source>Tick: %1</source>
+        <translation>Afvinken: %1</translation>
+    </message>
+    <message>
+        <source>Pinned</source>
+        <translation>Vastgezet</translation>
+    </message>
+    <message>
+        <source>Highlighted</source>
+        <translation>Gemarkeerd</translation>
     </message>
     <message>
         <location filename="../keys.cpp" line="106"/>

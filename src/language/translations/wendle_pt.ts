@@ -586,6 +586,11 @@
         <translation>Percorrer as notas</translation>
     </message>
     <message>
+        <location filename="../keys.cpp" line="103"/>
+        <source>Next part of the window</source>
+        <translation>Próxima parte da janela</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="104"/>
         <source>Move task</source>
         <translation>Mover tarefa</translation>
@@ -798,6 +803,18 @@
     <message>
         <source>Add Tasks</source>
         <translation>Adicionar tarefas</translation>
+    </message>
+    <message>
+        <source>Tick: %1</source>
+        <translation>Marcar: %1</translation>
+    </message>
+    <message>
+        <source>Pinned</source>
+        <translation>Fixada</translation>
+    </message>
+    <message>
+        <source>Highlighted</source>
+        <translation>Destacada</translation>
     </message>
     <message>
         <location filename="../keys.cpp" line="106"/>

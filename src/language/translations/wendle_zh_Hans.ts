@@ -586,6 +586,11 @@
         <translation>在备注间移动</translation>
     </message>
     <message>
+        <location filename="../keys.cpp" line="103"/>
+        <source>Next part of the window</source>
+        <translation>窗口的下一部分</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="104"/>
         <source>Move task</source>
         <translation>移动任务</translation>
@@ -798,6 +803,18 @@
     <message>
         <source>Add Tasks</source>
         <translation>添加</translation>
+    </message>
+    <message>
+        <source>Tick: %1</source>
+        <translation>勾选：%1</translation>
+    </message>
+    <message>
+        <source>Pinned</source>
+        <translation>已置顶</translation>
+    </message>
+    <message>
+        <source>Highlighted</source>
+        <translation>已高亮</translation>
     </message>
     <message>
         <location filename="../keys.cpp" line="106"/>

@@ -586,6 +586,11 @@
         <translation>在備註間移動</translation>
     </message>
     <message>
+        <location filename="../keys.cpp" line="103"/>
+        <source>Next part of the window</source>
+        <translation>視窗的下一部分</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="104"/>
         <source>Move task</source>
         <translation>移動任務</translation>
@@ -798,6 +803,18 @@
     <message>
         <source>Add Tasks</source>
         <translation>加入</translation>
+    </message>
+    <message>
+        <source>Tick: %1</source>
+        <translation>勾選：%1</translation>
+    </message>
+    <message>
+        <source>Pinned</source>
+        <translation>已置頂</translation>
+    </message>
+    <message>
+        <source>Highlighted</source>
+        <translation>已醒目標示</translation>
     </message>
     <message>
         <location filename="../keys.cpp" line="106"/>

@@ -1,14 +1,27 @@
 #include "views/common/text_block.h"
 
+#include "views/common/accessible_factory.h"
+
+#include <QAccessibleWidget>
 #include <QPainter>
 
 #include <cmath>
 
 namespace wendle {
 
+namespace {
+// Read as text (a label), named by what it shows.
+class TextBlockAccessible : public QAccessibleWidget {
+public:
+    explicit TextBlockAccessible(TextBlock* block)
+        : QAccessibleWidget(block, QAccessible::StaticText) {}
+};
+} // namespace
+
 TextBlock::TextBlock(QWidget* parent)
     : QWidget(parent)
     , m_font(font()) {
+    useAccessible<TextBlock, TextBlockAccessible>();
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }

@@ -72,6 +72,8 @@ void Composer::setPlaceholder(const QString& text) {
     if (text == placeholderText())
         return;
     setPlaceholderText(text);
+    // The placeholder is all a sighted user is told the field is for.
+    setAccessibleName(text);
     viewport()->update();
 }
 

@@ -1,14 +1,17 @@
 #include "views/today/task_list_view.h"
 
 #include "language/i18n.h"
+#include "model/find_by_id.h"
 #include "model/visibility.h"
 #include "state/selection_model.h"
 #include "state/uistate.h"
 #include "store/store.h"
+#include "views/common/accessible_factory.h"
 #include "views/common/scroll_motion.h"
 #include "views/common/view_fonts.h"
 #include "views/today/row_placement.h"
 #include "views/today/row_view.h"
+#include "views/today/task_list_accessible.h"
 #include "views/today/today_actions.h"
 
 #include <QApplication>
@@ -71,7 +74,10 @@ TaskListView::TaskListView(const ViewContext& context, TodayActions* actions, QW
     , m_actions(actions)
     , m_heights(actions)
     , m_measuring(new QTimer(this)) {
+    useAccessible<TaskListView, TaskListAccessible>();
     setObjectName(u"taskList"_s);
+    // F6 and Tab reach the list; a click selects without taking the focus from a field.
+    setFocusPolicy(Qt::TabFocus);
     setAcceptDrops(true);
     // The scroll area asks the height for its width, which is the rows' height: at least the
     // visible height, so that empty space below the rows takes drops.
@@ -101,6 +107,9 @@ void TaskListView::refresh() {
     realise(m_context.animate() && isVisible());
     refreshLeaving();
     keepInView();
+    if (QAccessible::isActive())
+        static_cast<TaskListAccessible*>(QAccessible::queryAccessibleInterface(this))
+            ->announceChanges();
 }
 
 void TaskListView::refreshLeaving() {
@@ -184,6 +193,7 @@ void TaskListView::takeItems(bool relook) {
     }
 
     m_items = items;
+    ++m_revision;
     m_shown = shown.value_or(QList<qsizetype>());
     m_allShown = !shown;
     m_weekend = weekend;
@@ -372,10 +382,18 @@ std::optional<TaskId> TaskListView::taskAt(int index) const {
     return m_lines[index].id;
 }
 
+TodoList TaskListView::shownItems() const {
+    if (m_allShown)
+        return m_items;
+    TodoList shown;
+    shown.reserve(m_shown.size());
+    for (const qsizetype position : m_shown)
+        shown.append(m_items[position]);
+    return shown;
+}
+
 int TaskListView::indexOf(const TaskId& id) const {
-    const auto it = std::find_if(m_lines.cbegin(), m_lines.cend(),
-                                 [&](const Line& line) { return line.id == id; });
-    return it == m_lines.cend() ? -1 : int(it - m_lines.cbegin());
+    return int(indexOfId(m_lines, id));
 }
 
 QRect TaskListView::rowRect(int index) {

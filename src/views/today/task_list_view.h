@@ -18,6 +18,7 @@ namespace wendle {
 class RowPlacement;
 class RowView;
 class ScrollMotion;
+class SelectionModel;
 class TodayActions;
 struct RowInputs;
 
@@ -50,6 +51,10 @@ public:
     // The rows by position, one for each shown task, whether or not it is a widget now.
     int rowCount() const { return int(m_lines.size()); }
     std::optional<TaskId> taskAt(int index) const;
+    // The shown tasks in list order: the store's list itself on the days all are shown.
+    TodoList shownItems() const;
+    // The task of a row; index must be in range.
+    const TodoItem& itemAt(int index) const { return m_items[m_allShown ? index : m_shown[index]]; }
     int indexOf(const TaskId& id) const; // -1 for a task that is not shown
     // Where a row lies, in this widget's coordinates; a guessed height is measured first. An
     // empty rectangle for a position out of range.
@@ -57,6 +62,12 @@ public:
     // Scrolls the least that shows the whole row, or its top when it is taller than the view.
     void scrollToRow(int index);
     ScrollMotion* scrollMotion() const { return m_motion; }
+    // The part of the list in view, in this widget's coordinates.
+    QRect visibleRect() const { return visiblePart(); }
+    // Counts the times the list took the store's items anew.
+    quint64 revision() const { return m_revision; }
+    TodayActions* actions() const { return m_actions; }
+    SelectionModel& selectionModel() const { return *m_context.sel; }
 
     // The rows that are widgets now: those in and near view, and one being edited or dragged.
     RowView* row(const TaskId& id) const;
@@ -118,7 +129,6 @@ private:
     std::optional<TaskId> followedLead() const;
     void reveal(int top, int bottom, bool keepEnd);
 
-    const TodoItem& itemAt(int index) const { return m_items[m_allShown ? index : m_shown[index]]; }
     RowInputs inputsFor(const TodoItem& item) const;
     int lineAt(int y) const;
     Anchor anchorAt(int y) const;
@@ -138,6 +148,7 @@ private:
     bool m_allShown = true;
     bool m_weekend = false; // what the visibility of m_shown was decided with
     bool m_taken = false;
+    quint64 m_revision = 0;
     QList<Line> m_lines; // in list order
     QList<int> m_tops;   // of each line, and the list's height last
     QHash<TaskId, Slot> m_slots;

@@ -1,9 +1,9 @@
-#include "app/archive_keys.h"
+#include "views/archive/archive_keys.h"
 
-#include "app/range_step.h"
 #include "state/selection_model.h"
 #include "state/uistate.h"
 #include "store/store.h"
+#include "views/common/range_step.h"
 
 namespace wendle {
 
@@ -72,13 +72,6 @@ KeyAction archiveKeyAction(const KeyContext& context, const KeyStroke& stroke) {
     default:
         return {};
     }
-}
-
-bool handleArchiveKey(const KeyContext& context, const KeyStroke& stroke) {
-    const KeyAction action = archiveKeyAction(context, stroke);
-    if (action)
-        action();
-    return bool(action);
 }
 
 } // namespace wendle
