@@ -103,6 +103,10 @@ QAccessible::State TaskItemAccessible::state() const {
     }
     state.selectable = true;
     state.multiSelectable = true;
+    // As on a checkable item of Qt's own views, so that a screen reader tells a tick of the
+    // task it is on; the tick control says the same.
+    state.checkable = true;
+    state.checked = m_list->itemAt(at).done;
     state.focusable = true;
     state.selected = list->isSelected(m_id);
     state.focused = list->keyboardTask() == m_id;

@@ -11,7 +11,8 @@ class TaskListAccessible;
 class TaskListView;
 
 // One task of today's list for assistive technology: a list item named by the task's text,
-// described by its notes and marks, selectable, with the tick control as its one child. It has
+// described by its notes and marks, selectable, checked when done, with the tick control as its
+// one child. It has
 // no widget of its own: rows are widgets only while near the visible part.
 class TaskItemAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:

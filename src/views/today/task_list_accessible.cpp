@@ -276,8 +276,10 @@ void TaskListAccessible::announceChange(const TodoItem& was, const TodoItem& now
     if (was.done != now.done) {
         QAccessible::State changed;
         changed.checked = true;
-        QAccessibleStateChangeEvent event(it->tick(), changed);
-        QAccessible::updateAccessibility(&event);
+        for (QAccessibleInterface* ticked : {static_cast<QAccessibleInterface*>(it), it->tick()}) {
+            QAccessibleStateChangeEvent event(ticked, changed);
+            QAccessible::updateAccessibility(&event);
+        }
     }
 }
 

@@ -85,6 +85,9 @@ TaskListView::TaskListView(const ViewContext& context, TodayActions* actions, QW
     m_measuring->setSingleShot(true);
     m_measuring->setInterval(0);
     connect(m_measuring, &QTimer::timeout, this, &TaskListView::measureMore);
+    // A click selects before it takes the focus from the entry field: the keyboard reaches the
+    // list's lead only then.
+    connect(qApp, &QApplication::focusChanged, this, &TaskListView::announceAccessibleChanges);
     refresh();
 }
 
@@ -104,6 +107,10 @@ void TaskListView::refresh() {
     realise(m_context.animate() && isVisible());
     refreshLeaving();
     keepInView();
+    announceAccessibleChanges();
+}
+
+void TaskListView::announceAccessibleChanges() {
     if (QAccessible::isActive())
         static_cast<TaskListAccessible*>(QAccessible::queryAccessibleInterface(this))
             ->announceChanges();

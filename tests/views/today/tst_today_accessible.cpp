@@ -92,6 +92,7 @@ private Q_SLOTS:
         QCOMPARE(tick->text(QAccessible::Name), u"Tick: "_s + name);
         QVERIFY(tick->state().checkable);
         QCOMPARE(bool(tick->state().checked), checked);
+        QCOMPARE(bool(item->state().checked), checked);
         QVERIFY(item->rect().contains(tick->rect()));
     }
 
@@ -157,9 +158,22 @@ private Q_SLOTS:
         QCOMPARE(events.count(QAccessible::Focus, bread), 1);
         QVERIFY(!sam->state().focused);
 
+        // Selected while the entry field has the keyboard, the task takes it once the field
+        // lets go, as when a click first selects and then takes the focus.
+        f.view->composer()->setFocus();
+        QVERIFY(f.view->composer()->hasFocus());
+        f.sel->selectOnly(samId);
+        QVERIFY(!sam->state().focused);
+        events.take();
+        f.view->composer()->clearFocus();
+        QVERIFY(sam->state().focused);
+        QCOMPARE(events.count(QAccessible::Focus, sam), 1);
+
         // Through the table interface, as assistive technology selects.
+        QVERIFY(list->tableInterface()->selectRow(3));
+        QCOMPARE(list->tableInterface()->selectedRows(), (QList<int>{2, 3}));
         QVERIFY(list->tableInterface()->unselectRow(3));
-        QCOMPARE(list->tableInterface()->selectedRows(), (QList<int>{2, 4}));
+        QCOMPARE(list->tableInterface()->selectedRows(), QList<int>{2});
         QVERIFY(!list->tableInterface()->unselectRow(3));
         QVERIFY(!list->tableInterface()->selectRow(9));
     }
@@ -185,6 +199,11 @@ private Q_SLOTS:
         });
         QVERIFY(checkedEvent != ticked.cend());
         QVERIFY(checkedEvent->changed.checked);
+        QVERIFY(std::any_of(ticked.cbegin(), ticked.cend(), [&](const auto& e) {
+            return e.type == QAccessible::StateChanged && e.id == QAccessible::uniqueId(bread) &&
+                   e.changed.checked;
+        }));
+        QVERIFY(bread->state().checked);
 
         // Renamed in place.
         TodoItem renamed = *f.find(u"Buy bread"_s);
