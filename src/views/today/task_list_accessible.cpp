@@ -7,6 +7,8 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QPointer>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -305,6 +307,17 @@ void TaskListAccessible::announceComings(const QList<TaskId>& arrived, const QLi
     }
     for (const TaskId& id : arrived)
         tell(item(id), QAccessible::ObjectCreated);
+}
+
+void TaskListAccessible::focusMoved() {
+    announceChanges();
+    QTimer::singleShot(0, list(), [list = QPointer<TaskListView>(list())] {
+        if (!list || !QAccessible::isActive())
+            return;
+        auto* self = static_cast<TaskListAccessible*>(QAccessible::queryAccessibleInterface(list));
+        if (const std::optional<TaskId> id = self->keyboardTask())
+            tell(self->item(*id), QAccessible::Focus);
+    });
 }
 
 // Items selected or unselected since the last call, and where the keyboard now is.

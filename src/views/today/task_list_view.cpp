@@ -87,7 +87,11 @@ TaskListView::TaskListView(const ViewContext& context, TodayActions* actions, QW
     connect(m_measuring, &QTimer::timeout, this, &TaskListView::measureMore);
     // A click selects before it takes the focus from the entry field: the keyboard reaches the
     // list's lead only then.
-    connect(qApp, &QApplication::focusChanged, this, &TaskListView::announceAccessibleChanges);
+    connect(qApp, &QApplication::focusChanged, this, [this] {
+        if (QAccessible::isActive())
+            static_cast<TaskListAccessible*>(QAccessible::queryAccessibleInterface(this))
+                ->focusMoved();
+    });
     refresh();
 }
 

@@ -168,6 +168,16 @@ private Q_SLOTS:
         f.view->composer()->clearFocus();
         QVERIFY(sam->state().focused);
         QCOMPARE(events.count(QAccessible::Focus, sam), 1);
+        // Whatever focus Qt tells for the window meanwhile, the task's is the last one told.
+        QAccessibleEvent windowFocus(f.view.get(), QAccessible::Focus);
+        QAccessible::updateAccessibility(&windowFocus);
+        QCoreApplication::processEvents();
+        const QList<AccessibleEvents::Event> told = events.take();
+        const auto lastFocus = std::find_if(told.crbegin(), told.crend(), [](const auto& e) {
+            return e.type == QAccessible::Focus;
+        });
+        QVERIFY(lastFocus != told.crend());
+        QCOMPARE(lastFocus->id, QAccessible::uniqueId(sam));
 
         // Through the table interface, as assistive technology selects.
         QVERIFY(list->tableInterface()->selectRow(3));
