@@ -21,8 +21,8 @@ constexpr int itemsToldOneByOne = 100;
 
 // What the description of a task is made of, other than the interface language.
 bool describedAlike(const TodoItem& a, const TodoItem& b) {
-    return a.notes == b.notes && a.pinnedTop == b.pinnedTop && a.highlighted == b.highlighted &&
-           a.repeats == b.repeats && a.schedule == b.schedule;
+    return a.notes == b.notes && a.done == b.done && a.pinnedTop == b.pinnedTop &&
+           a.highlighted == b.highlighted && a.repeats == b.repeats && a.schedule == b.schedule;
 }
 
 void tell(QAccessibleInterface* iface, QAccessible::Event type) {

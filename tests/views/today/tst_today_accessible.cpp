@@ -57,7 +57,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("checked");
         QTest::newRow("pinned, with notes")
             << u"Pay rent"_s << u"by transfer; ref 12; Pinned"_s << false;
-        QTest::newRow("ticked") << u"Water plants"_s << QString() << true;
+        QTest::newRow("ticked") << u"Water plants"_s << u"Done"_s << true;
         QTest::newRow("highlighted") << u"Call Sam"_s << u"Highlighted"_s << false;
         QTest::newRow("weekdays") << u"Stretch"_s << u"Repeats Mon–Fri"_s << false;
         QTest::newRow("plain") << u"Buy bread"_s << QString() << false;
@@ -214,6 +214,11 @@ private Q_SLOTS:
                    e.changed.checked;
         }));
         QVERIFY(bread->state().checked);
+        QCOMPARE(bread->text(QAccessible::Description), u"Done"_s);
+        QVERIFY(std::any_of(ticked.cbegin(), ticked.cend(), [&](const auto& e) {
+            return e.type == QAccessible::DescriptionChanged &&
+                   e.id == QAccessible::uniqueId(bread);
+        }));
 
         // Renamed in place.
         TodoItem renamed = *f.find(u"Buy bread"_s);
