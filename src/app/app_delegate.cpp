@@ -1,14 +1,17 @@
 #include "app/app_delegate.h"
 
 #include "app/caret_blink.h"
+#include "app/commands.h"
 #include "app/desktop_services.h"
 #include "app/key_monitor.h"
 #include "app/main_window.h"
+#include "app/menus.h"
 #include "app/placeholder_content.h"
 #include "app/quick_add_key.h"
 #include "app/quick_add_key_text.h"
 #include "app/save_failure_report.h"
 #include "app/status_item.h"
+#include "app/undo_commands.h"
 #include "app/window_controls.h"
 #include "app/write_failure_text.h"
 #include "platform/day_watcher.h"
@@ -65,6 +68,7 @@ AppDelegate::AppDelegate(AppServices services, QObject* parent)
     };
     storeServices.notifications = m_desktop.notifications.get();
     storeServices.disk = m_services.disk;
+    storeServices.writeInBackground = m_services.writeInBackground;
     storeServices.dayFileWatcher = m_desktop.dayFileWatcher.get();
     m_store = std::make_unique<Store>(std::move(storeServices));
     m_ui = std::make_unique<UIState>(m_services.prefs);
@@ -86,10 +90,6 @@ DayWatcher& AppDelegate::dayWatcher() const {
     return *m_desktop.dayWatcher;
 }
 
-PortalSettings& AppDelegate::desktopSettings() const {
-    return *m_desktop.portal;
-}
-
 DesktopNotificationCenter& AppDelegate::notifications() const {
     return *m_desktop.notifications;
 }
@@ -109,7 +109,7 @@ void AppDelegate::applicationDidFinishLaunching() {
     keys.scheduler = m_services.scheduler;
     keys.window = window();
     keys.focusAdd = [this] { Q_EMIT focusAddRequested(); };
-    installKeyMonitors(keys);
+    installKeyMonitors(keys, {commands().action(u"undo"_s), commands().action(u"redo"_s)});
 
     connect(m_ui.get(), &UIState::compactChanged, this, &AppDelegate::applyCompact,
             Qt::QueuedConnection);
@@ -163,15 +163,43 @@ void AppDelegate::openWindowShell() {
     }
     connect(m_window.get(), &MainWindow::frameSettled, this, &AppDelegate::saveFrame);
 
-    m_quitAction = new QAction(m_window.get());
-    m_quitAction->setObjectName(u"quitAction"_s);
-    m_quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    m_quitAction->setShortcutContext(Qt::ApplicationShortcut);
-    connect(m_quitAction, &QAction::triggered, this, &AppDelegate::quit);
-    m_window->addAction(m_quitAction);
+    addCommands();
 
     x11::showOnAllDesktops(m_window->windowHandle());
     m_window->show();
+}
+
+// The store is not there yet; the commands reach it when they run.
+void AppDelegate::addCommands() {
+    m_commands = new Commands(this);
+    m_commands->add(
+        u"quit"_s, "Quit Wendle", this, [this] { quit(); }, {QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        Qt::ApplicationShortcut);
+    m_commands->add(u"undo"_s, "Undo", this, [this] { undoCommand(*m_store); },
+                    {QKeySequence(QKeySequence::Undo)});
+    m_commands->add(
+        u"redo"_s, "Redo", this, [this] { redoCommand(*m_store); },
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    m_window->addActions(m_commands->withKeys());
+}
+
+QAction* AppDelegate::quitAction() const {
+    return m_commands->action(u"quit"_s);
+}
+
+MenuServices AppDelegate::menuServices() {
+    MenuServices services;
+    services.commands = m_commands;
+    services.window = m_window.get();
+    services.prefs = m_services.prefs;
+    services.ui = m_ui.get();
+    services.store = m_store.get();
+    services.notices = m_notices.get();
+    services.quickAddKey = m_quickAddKey;
+    services.newTask = [this] { focusQuickAdd(); };
+    services.applyAppearance = [this] { applyAppearance(); };
+    services.applyWindowSize = [this](const QSize& size) { applyWindowSize(size); };
+    return services;
 }
 
 void AppDelegate::fillWindow() {
@@ -338,7 +366,6 @@ void AppDelegate::applyAppearance() {
     QGuiApplication::setPalette(Palette::widgetPalette(dark));
     if (m_window)
         m_window->setPaper(Palette::paperNS());
-    Q_EMIT appearanceApplied(dark);
 }
 
 int AppDelegate::openTaskCount() const {
@@ -371,8 +398,13 @@ void AppDelegate::prepareToQuit() {
         return;
     m_preparedToQuit = true;
     saveFrame();
+    // The last changes may still be on their way to the disk; a disk that hangs does not hold
+    // the way out for ever.
+    if (!m_store->flush())
+        qWarning("Wendle: the latest changes were still being written to %s",
+                 qUtf8Printable(m_store->fileURL()));
     // The window is going: the last place left to say it is the terminal.
-    if (m_store->lastSaveFailed() && !m_store->retryFailedSave())
+    else if (m_store->lastSaveFailed() && !m_store->retryFailedSave())
         qWarning("Wendle: the latest changes could not be saved to %s: %s",
                  qUtf8Printable(m_store->fileURL()),
                  qUtf8Printable(systemErrorText(m_store->lastSaveError())));

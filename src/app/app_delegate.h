@@ -15,11 +15,13 @@ class QWidget;
 namespace wendle {
 
 class Clock;
+class Commands;
 class DayWatcher;
 class DiskIo;
 class DesktopNotificationCenter;
 struct DesktopServices;
 class MainWindow;
+struct MenuServices;
 class NoticeBoard;
 class PortalSettings;
 class QuickAddKey;
@@ -39,6 +41,7 @@ struct AppServices {
     Scheduler* scheduler = nullptr;
     std::shared_ptr<DiskIo> disk;       // null: the real file system
     DesktopServices* desktop = nullptr; // all of them present, outliving the delegate
+    bool writeInBackground = false;     // the store's writes on a thread of their own
 };
 
 // The application's delegate: owns the three shared holders (Store, UIState, SelectionModel),
@@ -65,16 +68,18 @@ public:
     SelectionModel& sel() const { return *m_sel; }
     QSettings& prefs() const { return *m_services.prefs; }
     MainWindow* window() const { return m_window.get(); }
-    StatusItem* statusItem() const { return m_statusItem.get(); }
     DayWatcher& dayWatcher() const;
-    PortalSettings& desktopSettings() const;
     DesktopNotificationCenter& notifications() const;
     // What the today window tells the user above its entry field.
     NoticeBoard& notices() const { return *m_notices; }
     // The global quick-add key; there from the end of the launch sequence on.
     QuickAddKey* quickAddKey() const { return m_quickAddKey; }
-    // Ctrl+Q, the quit command; menus reuse this action.
-    QAction* quitAction() const { return m_quitAction; }
+    // The application's commands; the delegate's own are quit, undo and redo.
+    Commands& commands() const { return *m_commands; }
+    // Ctrl+Q, the quit command.
+    QAction* quitAction() const;
+    // What the menus act on.
+    MenuServices menuServices();
 
     // Brings the main window forward as the active window and asks for the entry field.
     void focusQuickAdd();
@@ -109,11 +114,10 @@ Q_SIGNALS:
     // Quick add was asked for (hot key, tray, New Task, a later launch): the today window leaves
     // compact mode and the archive, and the entry field takes the keyboard focus.
     void focusAddRequested();
-    // The light or dark palette was applied.
-    void appearanceApplied(bool dark);
 
 private:
     void openWindowShell();
+    void addCommands();
     void fillWindow();
     bool darkAppearance() const;
     void registerHotKey();
@@ -135,7 +139,7 @@ private:
     QuickAddKey* m_quickAddKey = nullptr;
     SaveFailureReport* m_saveFailures = nullptr;
     TerminationSignals* m_termination = nullptr;
-    QAction* m_quitAction = nullptr;
+    Commands* m_commands = nullptr;
     QByteArray m_savedFrame; // as last stored, so an unmoved window writes nothing
     int m_expandedHeight = 400;
     bool m_isCompactNow = false;

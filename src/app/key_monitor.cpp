@@ -1,16 +1,20 @@
 #include "app/key_monitor.h"
 
-#include "app/archive_keys.h"
 #include "app/click_monitor.h"
-#include "app/list_keys.h"
-#include "app/note_walk.h"
+#include "app/focus_cycle.h"
 #include "app/undo_commands.h"
 #include "state/selection_model.h"
 #include "state/uistate.h"
 #include "store/line_breaks.h"
 #include "store/store.h"
+#include "views/archive/archive_keys.h"
+#include "views/common/focus_ring.h"
+#include "views/today/list_keys.h"
+#include "views/today/note_walk.h"
 #include "views/today/pasted_tasks.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -27,17 +31,6 @@ bool isMultiLine(const QString& text) {
 }
 
 } // namespace
-
-KeyAction undoKeyAction(Store& store, const KeyStroke& stroke) {
-    // Menu key equivalents do not mind Caps Lock.
-    const Qt::KeyboardModifiers keys = stroke.flags.keys;
-    if (stroke.key == Qt::Key_Z && keys == Qt::ControlModifier)
-        return [&store] { undoCommand(store); };
-    if ((stroke.key == Qt::Key_Z && keys == (Qt::ControlModifier | Qt::ShiftModifier)) ||
-        (stroke.key == Qt::Key_Y && keys == Qt::ControlModifier))
-        return [&store] { redoCommand(store); };
-    return {};
-}
 
 KeyAction keyDownAction(const KeyContext& context, const KeyEnvironment& environment,
                         const KeyStroke& stroke) {
@@ -56,18 +49,19 @@ KeyAction keyDownAction(const KeyContext& context, const KeyEnvironment& environ
                 pastedTasks::add(*store, pasted, window);
             };
     }
-    if (environment.mainWindowKey && !environment.textFieldFocused) {
+    if (environment.mainWindowKey && !environment.textFieldFocused && !environment.controlFocused) {
         KeyAction action = context.ui->showingArchive() ? archiveKeyAction(context, stroke)
                                                         : listKeyAction(context, stroke);
         if (action)
             return action;
     }
-    return undoKeyAction(*context.store, stroke);
+    return {};
 }
 
-KeyMonitor::KeyMonitor(KeyContext context, QObject* parent)
+KeyMonitor::KeyMonitor(KeyContext context, QList<QAction*> aheadOfFields, QObject* parent)
     : QObject(parent)
     , m_context(std::move(context))
+    , m_aheadOfFields(aheadOfFields.cbegin(), aheadOfFields.cend())
     , m_window(m_context.window) {
     m_context.owner = this;
 }
@@ -80,7 +74,21 @@ KeyAction KeyMonitor::actionFor(const QObject* window, const QKeyEvent& event) c
     environment.mainWindowKey =
         m_window && m_window->isActiveWindow() && window == m_window->windowHandle();
     environment.textFieldFocused = isTextField(QApplication::focusWidget());
-    return keyDownAction(m_context, environment, keyStroke(event));
+    environment.controlFocused =
+        qobject_cast<const QAbstractButton*>(QApplication::focusWidget()) != nullptr;
+    const KeyStroke stroke = keyStroke(event);
+    if (KeyAction action = keyDownAction(m_context, environment, stroke))
+        return action;
+    // Key equivalents do not mind Caps Lock.
+    const QKeySequence key(QKeyCombination(stroke.flags.keys, Qt::Key(stroke.key)));
+    for (const QPointer<QAction>& command : m_aheadOfFields) {
+        if (command && command->isEnabled() && command->shortcuts().contains(key))
+            return [command] {
+                if (command)
+                    command->trigger();
+            };
+    }
+    return {};
 }
 
 bool KeyMonitor::eventFilter(QObject* watched, QEvent* event) {
@@ -100,12 +108,14 @@ bool KeyMonitor::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
-void installKeyMonitors(const KeyContext& context) {
+void installKeyMonitors(const KeyContext& context, const QList<QAction*>& aheadOfFields) {
     QWidget* window = context.window;
     // Owned by the window, which goes before the state they act on.
-    qApp->installEventFilter(new KeyMonitor(context, window));
+    qApp->installEventFilter(new KeyMonitor(context, aheadOfFields, window));
     qApp->installEventFilter(
         new ClickMonitor(*context.ui, *context.sel, *context.scheduler, window, window));
+    new FocusCycle(window);
+    new FocusRing(window);
 }
 
 } // namespace wendle

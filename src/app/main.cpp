@@ -148,6 +148,7 @@ int main(int argc, char* argv[]) {
     services.clock = &clock;
     services.scheduler = &scheduler;
     services.disk = std::make_shared<DiskIo>();
+    services.writeInBackground = true;
     takeUpFormerDataFolder(*services.disk, services.dataRoot);
     DesktopServices desktop =
         realDesktopServices(dataFolderIn(services.dataRoot), clock, scheduler, services.disk);
@@ -173,8 +174,9 @@ int main(int argc, char* argv[]) {
     // Handing the icon to the window decodes every size, which can wait for the first frame.
     // Window lists show at most 128 px; the 256 px size alone would take 0.5 MB on the way.
     QTimer::singleShot(0, &app, [] { QApplication::setWindowIcon(appIcon(128)); });
-    AppMenus menus(delegate, std::make_unique<LoginItem>(QStringLiteral(WENDLE_DESKTOP_ID),
-                                                         QCoreApplication::applicationFilePath()));
+    AppMenus menus(delegate.menuServices(),
+                   std::make_unique<LoginItem>(QStringLiteral(WENDLE_DESKTOP_ID),
+                                               QCoreApplication::applicationFilePath()));
     menus.setShortcutsPanelFactory([&delegate]() -> QWidget* {
         QuickAddKey* key = delegate.quickAddKey();
         auto* panel = new ShortcutsPanel(

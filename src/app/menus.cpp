@@ -1,7 +1,7 @@
 #include "app/menus.h"
 
 #include "app/about_dialog.h"
-#include "app/app_delegate.h"
+#include "app/commands.h"
 #include "app/login_item.h"
 #include "app/main_window.h"
 #include "app/quick_add_key_dialog.h"
@@ -19,6 +19,7 @@
 #include "views/today/pasted_tasks.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QDBusConnection>
@@ -48,90 +49,29 @@ namespace {
 
 inline constexpr QLatin1StringView supportEmailKey{"supportEmail"};
 
-struct Choice {
-    const char* title;
-    const char* value;
-};
-
-constexpr std::array<Choice, 3> appearances{
-    {{"System", "system"}, {"Light", "light"}, {"Dark", "dark"}}};
-constexpr std::array<Choice, 2> papers{{{"Warm", "warm"}, {"White", "plain"}}};
-constexpr std::array<Choice, 3> fonts{
-    {{"System", "system"}, {"Serif", "serif"}, {"Rounded", "rounded"}}};
-constexpr std::array<Choice, 3> textSizes{
-    {{"Small", "small"}, {"Medium", "medium"}, {"Large", "large"}}};
-constexpr std::array<Choice, 3> margins{
-    {{"Standard", "standard"}, {"Narrow", "narrow"}, {"Flush", "flush"}}};
+const QList<CommandChoice> appearances{{"System", "system"}, {"Light", "light"}, {"Dark", "dark"}};
+const QList<CommandChoice> papers{{"Warm", "warm"}, {"White", "plain"}};
+const QList<CommandChoice> fonts{{"System", "system"}, {"Serif", "serif"}, {"Rounded", "rounded"}};
+const QList<CommandChoice> textSizes{{"Small", "small"}, {"Medium", "medium"}, {"Large", "large"}};
+const QList<CommandChoice> margins{
+    {"Standard", "standard"}, {"Narrow", "narrow"}, {"Flush", "flush"}};
 
 // The language names stay in their own language; only "System" is translated.
-constexpr std::array<Choice, 12> languageNames{{{"English", "en"},
-                                                {"Español", "es"},
-                                                {"Deutsch", "de"},
-                                                {"Français", "fr"},
-                                                {"Italiano", "it"},
-                                                {"Nederlands", "nl"},
-                                                {"Português", "pt"},
-                                                {"Bahasa Indonesia", "id"},
-                                                {"日本語", "ja"},
-                                                {"한국어", "ko"},
-                                                {"简体中文", "zh-Hans"},
-                                                {"繁體中文", "zh-Hant"}}};
+const QList<CommandChoice> languageNames{
+    {"English", "en"},  {"Español", "es"},    {"Deutsch", "de"},       {"Français", "fr"},
+    {"Italiano", "it"}, {"Nederlands", "nl"}, {"Português", "pt"},     {"Bahasa Indonesia", "id"},
+    {"日本語", "ja"},   {"한국어", "ko"},     {"简体中文", "zh-Hans"}, {"繁體中文", "zh-Hant"}};
 
 QString localised(const char* english) {
     return I18n::t(QString::fromUtf8(english));
 }
 
-QAction* item(QMenu* menu, const QString& title, std::function<void()> command,
-              const QKeySequence& key = {}) {
-    QAction* action = menu->addAction(title);
-    QObject::connect(action, &QAction::triggered, menu,
-                     [command = std::move(command)] { command(); });
-    if (!key.isEmpty()) {
-        // Shown in the menu; the window's own shortcut does the work.
-        action->setShortcut(key);
-        action->setShortcutContext(Qt::WidgetShortcut);
-    }
-    return action;
-}
-
-template <std::size_t N>
-void choices(QMenu* menu, const std::array<Choice, N>& list,
-             void (AppMenus::*command)(const QString&), AppMenus* menus) {
-    for (const Choice& c : list) {
-        QAction* a =
-            item(menu, localised(c.title),
-                 [menus, command, v = QString::fromUtf8(c.value)] { (menus->*command)(v); });
-        a->setCheckable(true);
-    }
-}
-
 QMenu* submenu(QMenu* parent, const char* title) {
-    QMenu* sub = parent->addMenu(localised(title));
-    return sub;
+    return parent->addMenu(localised(title));
 }
 
-// The item of menu with the given title, or none.
-QAction* findItem(const QMenu* menu, const QString& title) {
-    if (!menu)
-        return nullptr;
-    for (QAction* a : menu->actions()) {
-        if (!a->isSeparator() && a->text() == title)
-            return a;
-    }
-    return nullptr;
-}
-
-QMenu* findSubmenu(const QMenu* menu, const QString& title) {
-    const QAction* a = findItem(menu, title);
-    return a ? a->menu() : nullptr;
-}
-
-template <std::size_t N>
-void check(const QMenu* menu, const std::array<Choice, N>& list, const QString& current) {
-    for (const Choice& c : list) {
-        if (QAction* a = findItem(menu, localised(c.title)))
-            a->setChecked(current == QString::fromUtf8(c.value));
-    }
+void addChoices(QMenu* menu, const QActionGroup* group) {
+    menu->addActions(group->actions());
 }
 
 // The three-line menu glyph, drawn to match the round window controls.
@@ -141,7 +81,7 @@ public:
         : QToolButton(parent) {
         setObjectName(u"menuButton"_s);
         setCursor(Qt::ArrowCursor);
-        setFocusPolicy(Qt::NoFocus);
+        setFocusPolicy(Qt::TabFocus);
         setAutoRaise(true);
     }
     QSize sizeHint() const override { return {16, WindowControlButton::diameter}; }
@@ -172,138 +112,158 @@ bool globalMenuMayExist() {
 
 } // namespace
 
-AppMenus::AppMenus(AppDelegate& delegate, std::unique_ptr<LoginItem> loginItem, QObject* parent)
+AppMenus::AppMenus(MenuServices services, std::unique_ptr<LoginItem> loginItem, QObject* parent)
     : QObject(parent)
-    , m_delegate(delegate)
+    , m_services(std::move(services))
+    , m_commands(*m_services.commands)
+    , m_window(*m_services.window)
     , m_loginItem(std::move(loginItem))
-    , m_updater(std::make_unique<Updater>(delegate.prefs())) {
-    MainWindow* window = m_delegate.window();
+    , m_updater(std::make_unique<Updater>(*m_services.prefs)) {
     if (globalMenuMayExist()) {
-        m_menuBar = new QMenuBar(window);
-        if (!m_menuBar->isNativeMenuBar()) {
-            delete m_menuBar;
-            m_menuBar = nullptr;
-        }
+        auto bar = std::make_unique<QMenuBar>(&m_window);
+        if (bar->isNativeMenuBar())
+            m_menuBar = bar.release(); // the window's from here on
     }
+    addCommands();
     if (!m_menuBar) {
-        m_button = new MenuButton(window);
-        connect(m_button, &QToolButton::clicked, this, &AppMenus::openMenu);
-        window->controls()->addControl(m_button);
+        m_button = new MenuButton(&m_window);
+        m_button->setDefaultAction(m_commands.action(u"menu"_s));
+        m_window.controls()->addControl(m_button);
     }
-    addWindowShortcuts();
+    m_window.addActions(m_commands.withKeys());
     installMenus();
-    connect(&m_delegate.notices(), &NoticeBoard::actionInvoked, this, [this](Notice::Topic topic) {
+    connect(m_services.notices, &NoticeBoard::actionInvoked, this, [this](Notice::Topic topic) {
         if (topic == Notice::Topic::quickAddKey)
             chooseQuickAddKey();
     });
-    m_updater->checkAutomatically(QDateTime::currentDateTimeUtc(), window);
+    m_updater->checkAutomatically(QDateTime::currentDateTimeUtc(), &m_window);
 }
 
-AppMenus::~AppMenus() {
-    delete m_menu;
-    delete m_shortcutsPanel;
-    delete m_about;
-    delete m_quickAddKeyDialog;
+AppMenus::~AppMenus() = default;
+
+void AppMenus::addCommands() {
+    Commands& c = m_commands;
+    c.add(u"menu"_s, "Menu", this, [this] { openMenu(); }, {QKeySequence(Qt::Key_F10)});
+    c.add(u"about"_s, "About Wendle", this, [this] { showAbout(); });
+    c.add(u"checkForUpdates"_s, "Check for Updates…", this, [this] { checkForUpdates(); });
+    c.add(u"startAtLogin"_s, "Start at Login", this, [this] {
+         toggleLoginItem();
+     })->setCheckable(true);
+    c.add(u"chooseQuickAddKey"_s, "Quick-Add Key…", this, [this] { chooseQuickAddKey(); });
+
+    c.add(u"newTask"_s, "New Task", this, [this] { newTask(); },
+          {QKeySequence(Qt::CTRL | Qt::Key_N)});
+    c.add(u"copyDay"_s, "Copy Day as Text", this, [this] { copyDay(); },
+          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)});
+    c.add(u"pasteTasks"_s, "Paste Clipboard as Tasks", this, [this] { pasteTasks(); },
+          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)});
+
+    // Shown in the menu; the focused field takes these keys itself.
+    const auto fieldEdit = [this, &c](const QString& name, const char* title, FieldEdit edit,
+                                      QKeySequence::StandardKey key) {
+        c.add(
+            name, title, this, [this, edit] { editFocusedField(m_window, edit); },
+            {QKeySequence(key)}, Qt::WidgetShortcut);
+    };
+    fieldEdit(u"cut"_s, "Cut", FieldEdit::cut, QKeySequence::Cut);
+    fieldEdit(u"copy"_s, "Copy", FieldEdit::copy, QKeySequence::Copy);
+    fieldEdit(u"paste"_s, "Paste", FieldEdit::paste, QKeySequence::Paste);
+    fieldEdit(u"selectAll"_s, "Select All", FieldEdit::selectAll, QKeySequence::SelectAll);
+
+    c.addChoices(u"appearance"_s, appearances, this,
+                 [this](const QString& v) { setAppearance(v); });
+    c.addChoices(u"paperTone"_s, papers, this, [this](const QString& v) { setPaperTone(v); });
+    c.addChoices(u"fontDesign"_s, fonts, this, [this](const QString& v) { setFontDesign(v); });
+    c.addChoices(u"textSize"_s, textSizes, this, [this](const QString& v) { setTextSize(v); });
+    c.addChoices(u"margin"_s, margins, this, [this](const QString& v) { setMargin(v); });
+    const auto language = [this](const QString& v) { setLanguage(v); };
+    c.addChoices(u"language"_s, {{"System", "system"}}, this, language);
+    c.addChoices(u"language"_s, languageNames, this, language, Commands::Titles::asTheyStand);
+    c.add(u"resetDefaults"_s, "Reset to Defaults", this, [this] { resetDefaults(); });
+
+    c.add(u"minimise"_s, "Minimise", this, [this] { m_window.showMinimized(); },
+          {QKeySequence(Qt::CTRL | Qt::Key_M)});
+    c.add(u"compact"_s, "Compact", this, [this] { setWindowSize(compactSize); },
+          {QKeySequence(Qt::CTRL | Qt::Key_1)});
+    c.add(u"regular"_s, "Regular", this, [this] { setWindowSize(regularSize); },
+          {QKeySequence(Qt::CTRL | Qt::Key_2)});
+    c.add(u"large"_s, "Large", this, [this] { setWindowSize(largeSize); },
+          {QKeySequence(Qt::CTRL | Qt::Key_3)});
+
+    c.add(u"shortcuts"_s, "Shortcuts", this, [this] { showShortcuts(); },
+          {QKeySequence(Qt::CTRL | Qt::Key_Slash)});
+    c.add(u"sendFeedback"_s, "Send Feedback", this, [this] { sendFeedback(); });
 }
 
 QMenu* AppMenus::buildMenu() {
-    auto* root = new QMenu(m_delegate.window());
+    const Commands& c = m_commands;
+    const auto item = [&c](QMenu* menu, const QString& name) {
+        QAction* action = c.action(name);
+        menu->addAction(action);
+        return action;
+    };
+    auto* root = new QMenu(&m_window);
     root->setObjectName(u"menus"_s);
 
     QMenu* app = root->addMenu(u"Wendle"_s);
-    item(app, localised("About Wendle"), [this] { showAbout(); });
-    QAction* updates = item(app, localised("Check for Updates…"), [this] { checkForUpdates(); });
-    if (m_updater->feedUrl().isEmpty())
-        updates->setToolTip(localised("Updates come from the system's package manager."));
+    item(app, u"about"_s);
+    QAction* updates = item(app, u"checkForUpdates"_s);
+    updates->setToolTip(m_updater->feedUrl().isEmpty()
+                            ? localised("Updates come from the system's package manager.")
+                            : QString());
     app->setToolTipsVisible(true);
     app->addSeparator();
-    item(app, localised("Start at Login"), [this] { toggleLoginItem(); })->setCheckable(true);
-    item(app, localised("Quick-Add Key…"), [this] { chooseQuickAddKey(); });
+    item(app, u"startAtLogin"_s);
+    item(app, u"chooseQuickAddKey"_s);
     app->addSeparator();
-    item(
-        app, localised("Quit Wendle"), [this] { m_delegate.quit(); },
-        QKeySequence(Qt::CTRL | Qt::Key_Q));
+    item(app, u"quit"_s);
     connect(app, &QMenu::aboutToShow, this, &AppMenus::menuWillOpen);
 
     QMenu* file = submenu(root, "File");
-    item(
-        file, localised("New Task"), [this] { newTask(); }, QKeySequence(Qt::CTRL | Qt::Key_N));
+    item(file, u"newTask"_s);
     file->addSeparator();
-    item(
-        file, localised("Copy Day as Text"), [this] { copyDay(); },
-        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    item(
-        file, localised("Paste Clipboard as Tasks"), [this] { pasteTasks(); },
-        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    item(file, u"copyDay"_s);
+    item(file, u"pasteTasks"_s);
 
     QMenu* edit = submenu(root, "Edit");
-    item(
-        edit, localised("Undo"), [this] { undoCommand(m_delegate.store()); }, QKeySequence::Undo);
-    item(
-        edit, localised("Redo"), [this] { redoCommand(m_delegate.store()); },
-        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    item(edit, u"undo"_s);
+    item(edit, u"redo"_s);
     edit->addSeparator();
-    item(
-        edit, localised("Cut"), [this] { editFocused("cut"); }, QKeySequence::Cut);
-    item(
-        edit, localised("Copy"), [this] { editFocused("copy"); }, QKeySequence::Copy);
-    item(
-        edit, localised("Paste"), [this] { editFocused("paste"); }, QKeySequence::Paste);
-    item(
-        edit, localised("Select All"), [this] { editFocused("selectAll"); },
-        QKeySequence::SelectAll);
+    for (const QString& name : {u"cut"_s, u"copy"_s, u"paste"_s, u"selectAll"_s})
+        item(edit, name);
 
     QMenu* view = submenu(root, "View");
-    choices(view, appearances, &AppMenus::setAppearance, this);
+    addChoices(view, c.choices(u"appearance"_s));
     view->addSeparator();
-    choices(submenu(view, "Paper"), papers, &AppMenus::setPaperTone, this);
+    addChoices(submenu(view, "Paper"), c.choices(u"paperTone"_s));
     QMenu* font = submenu(view, "Font");
-    choices(font, fonts, &AppMenus::setFontDesign, this);
+    addChoices(font, c.choices(u"fontDesign"_s));
     // Without a rounded face the choice would change nothing: say what it needs instead.
     if (UIState::roundedFamily().isEmpty()) {
-        QAction* rounded = findItem(font, localised("Rounded"));
+        QAction* rounded = c.action(u"fontDesign:rounded"_s);
         rounded->setEnabled(false);
         rounded->setToolTip(localised("Install a rounded font, such as %1, to use this design.")
                                 .arg(UIState::packagedRoundedFamily));
         font->setToolTipsVisible(true);
     }
-    choices(submenu(view, "Text Size"), textSizes, &AppMenus::setTextSize, this);
-    choices(submenu(view, "Margin"), margins, &AppMenus::setMargin, this);
+    addChoices(submenu(view, "Text Size"), c.choices(u"textSize"_s));
+    addChoices(submenu(view, "Margin"), c.choices(u"margin"_s));
     view->addSeparator();
-    QMenu* language = submenu(view, "Language");
-    item(language, localised("System"), [this] { setLanguage(u"system"_s); })->setCheckable(true);
-    for (const Choice& c : languageNames) {
-        item(language, QString::fromUtf8(c.title), [this, v = QString::fromUtf8(c.value)] {
-            setLanguage(v);
-        })->setCheckable(true);
-    }
+    addChoices(submenu(view, "Language"), c.choices(u"language"_s));
     view->addSeparator();
-    item(view, localised("Reset to Defaults"), [this] { resetDefaults(); });
+    item(view, u"resetDefaults"_s);
     connect(view, &QMenu::aboutToShow, this, &AppMenus::menuWillOpen);
 
     QMenu* window = submenu(root, "Window");
-    item(
-        window, localised("Minimise"), [this] { m_delegate.window()->showMinimized(); },
-        QKeySequence(Qt::CTRL | Qt::Key_M));
+    item(window, u"minimise"_s);
     window->addSeparator();
-    item(
-        window, localised("Compact"), [this] { setWindowSize(compactSize); },
-        QKeySequence(Qt::CTRL | Qt::Key_1));
-    item(
-        window, localised("Regular"), [this] { setWindowSize(regularSize); },
-        QKeySequence(Qt::CTRL | Qt::Key_2));
-    item(
-        window, localised("Large"), [this] { setWindowSize(largeSize); },
-        QKeySequence(Qt::CTRL | Qt::Key_3));
+    for (const QString& name : {u"compact"_s, u"regular"_s, u"large"_s})
+        item(window, name);
 
     QMenu* help = submenu(root, "Help");
-    item(
-        help, localised("Shortcuts"), [this] { showShortcuts(); },
-        QKeySequence(Qt::CTRL | Qt::Key_Slash));
+    item(help, u"shortcuts"_s);
     // A build without an address to write to has no such command.
-    item(help, localised("Send Feedback"), [this] {
-        sendFeedback();
-    })->setVisible(!supportEmail().isEmpty());
+    item(help, u"sendFeedback"_s)->setVisible(!supportEmail().isEmpty());
     root->installEventFilter(this);
     for (QMenu* menu : root->findChildren<QMenu*>())
         menu->installEventFilter(this);
@@ -312,6 +272,7 @@ QMenu* AppMenus::buildMenu() {
 
 void AppMenus::installMenus() {
     QMenu* previous = m_menu;
+    m_commands.retranslate();
     m_menu = buildMenu();
     if (m_menuBar) {
         m_menuBar->clear();
@@ -327,7 +288,7 @@ void AppMenus::installMenus() {
     updateLanguageMenu();
     updateLoginMenu();
     // A language change words the notice anew; one the user closed stays closed.
-    if (m_loginFailure && m_delegate.notices().find(Notice::Topic::startAtLogin))
+    if (m_loginFailure && m_services.notices->find(Notice::Topic::startAtLogin))
         showLoginFailure();
     // The old menus may be delivering the very command that replaced them.
     if (previous)
@@ -355,79 +316,43 @@ void AppMenus::openMenu() {
     m_menu->popup(m_button->mapToGlobal(QPoint(0, m_button->height() + 4)));
 }
 
-void AppMenus::addWindowShortcuts() {
-    MainWindow* window = m_delegate.window();
-    const auto shortcut = [this, window](const QKeySequence& key, std::function<void()> command) {
-        auto* action = new QAction(window);
-        action->setShortcut(key);
-        action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this, command);
-        window->addAction(action);
-        m_keyEquivalents.append({key, std::move(command)});
-    };
-    shortcut(QKeySequence(Qt::Key_F10), [this] { openMenu(); });
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_N), [this] { newTask(); });
-    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] { copyDay(); });
-    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), [this] { pasteTasks(); });
-    shortcut(QKeySequence::Undo, [this] { undoCommand(m_delegate.store()); });
-    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
-             [this] { redoCommand(m_delegate.store()); });
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_M), [window] { window->showMinimized(); });
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_1), [this] { setWindowSize(compactSize); });
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_2), [this] { setWindowSize(regularSize); });
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_3), [this] { setWindowSize(largeSize); });
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Slash), [this] { showShortcuts(); });
-    // Ctrl+Q is the delegate's own quit action; with the menus open it is matched here too.
-    m_keyEquivalents.append({QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { m_delegate.quit(); }});
-}
-
 bool AppMenus::eventFilter(QObject* watched, QEvent* event) {
-    // An open menu has the keyboard, so the key equivalents are matched here while it is.
+    // An open menu has the keyboard, so the window's shortcuts do not fire: the commands' keys
+    // are looked up here while it is.
     if (event->type() != QEvent::KeyPress || !qobject_cast<QMenu*>(watched))
         return QObject::eventFilter(watched, event);
     const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
-    for (const KeyEquivalent& equivalent : std::as_const(m_keyEquivalents)) {
-        if (equivalent.key != pressed)
-            continue;
-        while (QWidget* popup = QApplication::activePopupWidget())
-            popup->close();
-        // F10 closes the menus it opened.
-        if (pressed != QKeySequence(Qt::Key_F10))
-            equivalent.command();
-        return true;
-    }
-    return QObject::eventFilter(watched, event);
+    QAction* command = m_commands.forKey(pressed);
+    if (!command)
+        return QObject::eventFilter(watched, event);
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    // The key that opens the menus closes them.
+    if (command != m_commands.action(u"menu"_s))
+        command->trigger();
+    return true;
 }
 
 void AppMenus::updateAppearanceMenu() {
-    const QString mode = preferences::readString(m_delegate.prefs(), preferences::appearance,
-                                                 preferences::byDefault::appearance);
-    check(topMenu(localised("View")), appearances, mode);
+    m_commands.check(u"appearance"_s,
+                     preferences::readString(*m_services.prefs, preferences::appearance,
+                                             preferences::byDefault::appearance));
 }
 
 void AppMenus::updateStyleMenus() {
-    const QMenu* view = topMenu(localised("View"));
-    const UIState& ui = m_delegate.ui();
-    check(findSubmenu(view, localised("Paper")), papers, ui.paperTone());
-    check(findSubmenu(view, localised("Margin")), margins, ui.margin());
-    check(findSubmenu(view, localised("Font")), fonts, ui.fontDesign());
-    check(findSubmenu(view, localised("Text Size")), textSizes, ui.textSize());
+    const UIState& ui = *m_services.ui;
+    m_commands.check(u"paperTone"_s, ui.paperTone());
+    m_commands.check(u"margin"_s, ui.margin());
+    m_commands.check(u"fontDesign"_s, ui.fontDesign());
+    m_commands.check(u"textSize"_s, ui.textSize());
 }
 
 void AppMenus::updateLanguageMenu() {
-    const QMenu* language = findSubmenu(topMenu(localised("View")), localised("Language"));
-    const QString current = m_delegate.ui().language();
-    if (QAction* system = findItem(language, localised("System")))
-        system->setChecked(current == u"system");
-    check(language, languageNames, current);
+    m_commands.check(u"language"_s, m_services.ui->language());
 }
 
 void AppMenus::updateLoginMenu() {
-    if (!m_menu || m_menu->actions().isEmpty())
-        return;
-    const QMenu* app = m_menu->actions().constFirst()->menu();
-    if (QAction* login = findItem(app, localised("Start at Login")))
-        login->setChecked(m_loginItem->isEnabled());
+    m_commands.action(u"startAtLogin"_s)->setChecked(m_loginItem->isEnabled());
 }
 
 void AppMenus::menuWillOpen() {
@@ -438,53 +363,53 @@ void AppMenus::menuWillOpen() {
 }
 
 void AppMenus::setAppearance(const QString& mode) {
-    m_delegate.prefs().setValue(preferences::appearance, mode);
-    m_delegate.applyAppearance();
+    m_services.prefs->setValue(preferences::appearance, mode);
+    m_services.applyAppearance();
     updateAppearanceMenu();
 }
 
 void AppMenus::setPaperTone(const QString& tone) {
-    m_delegate.ui().setPaperTone(tone);
+    m_services.ui->setPaperTone(tone);
     updateStyleMenus();
 }
 
 void AppMenus::setFontDesign(const QString& design) {
-    m_delegate.ui().setFontDesign(design);
+    m_services.ui->setFontDesign(design);
     updateStyleMenus();
 }
 
 void AppMenus::setTextSize(const QString& size) {
-    m_delegate.ui().setTextSize(size);
+    m_services.ui->setTextSize(size);
     updateStyleMenus();
 }
 
 void AppMenus::setMargin(const QString& margin) {
-    m_delegate.ui().setMargin(margin);
+    m_services.ui->setMargin(margin);
     updateStyleMenus();
 }
 
 void AppMenus::setLanguage(const QString& language) {
-    m_delegate.ui().setLanguage(language);
+    m_services.ui->setLanguage(language);
     installMenus();
     Q_EMIT menusRebuilt();
 }
 
 void AppMenus::resetDefaults() {
-    UIState& ui = m_delegate.ui();
+    UIState& ui = *m_services.ui;
     ui.setFontDesign(preferences::byDefault::fontDesign);
     ui.setTextSize(preferences::byDefault::textSize);
     ui.setPaperTone(preferences::byDefault::paperTone);
     ui.setMargin(preferences::byDefault::margin);
-    m_delegate.prefs().setValue(preferences::appearance, preferences::byDefault::appearance);
-    m_delegate.applyAppearance();
-    m_delegate.applyWindowSize(regularSize);
+    m_services.prefs->setValue(preferences::appearance, preferences::byDefault::appearance);
+    m_services.applyAppearance();
+    m_services.applyWindowSize(regularSize);
     ui.setLanguage(preferences::byDefault::language);
     installMenus();
     Q_EMIT menusRebuilt();
 }
 
 void AppMenus::setWindowSize(const QSize& size) {
-    m_delegate.applyWindowSize(size);
+    m_services.applyWindowSize(size);
 }
 
 void AppMenus::toggleLoginItem() {
@@ -502,7 +427,7 @@ void AppMenus::toggleLoginItem() {
 
 // Also after a language change, in the new language, while the notice is still shown.
 void AppMenus::showLoginFailure() {
-    NoticeBoard& board = m_delegate.notices();
+    NoticeBoard& board = *m_services.notices;
     if (!m_loginFailure) {
         board.withdraw(Notice::Topic::startAtLogin);
         return;
@@ -521,11 +446,11 @@ QWidget* AppMenus::quickAddKeyDialog() const {
 }
 
 void AppMenus::chooseQuickAddKey() {
-    QuickAddKey* key = m_delegate.quickAddKey();
+    QuickAddKey* key = m_services.quickAddKey;
     if (!key)
         return;
     if (!m_quickAddKeyDialog)
-        m_quickAddKeyDialog = new QuickAddKeyDialog(*key, m_delegate.window());
+        m_quickAddKeyDialog = new QuickAddKeyDialog(*key, &m_window);
     m_quickAddKeyDialog->showStoredKey();
     m_quickAddKeyDialog->show();
     m_quickAddKeyDialog->raise();
@@ -534,13 +459,13 @@ void AppMenus::chooseQuickAddKey() {
 
 void AppMenus::showAbout() {
     if (!m_about)
-        m_about = new AboutDialog(m_delegate.window());
-    UtilityWindow::of(m_about, m_delegate.window())->present();
+        m_about = new AboutDialog(&m_window);
+    UtilityWindow::of(m_about, &m_window)->present();
 }
 
 QString AppMenus::supportEmail() const {
     const QString preferred =
-        preferences::readString(m_delegate.prefs(), supportEmailKey, QString());
+        preferences::readString(*m_services.prefs, supportEmailKey, QString());
     return preferred.isEmpty() ? QStringLiteral(WENDLE_SUPPORT_EMAIL) : preferred;
 }
 
@@ -554,20 +479,20 @@ void AppMenus::sendFeedback() {
 }
 
 void AppMenus::newTask() {
-    m_delegate.focusQuickAdd();
+    m_services.newTask();
 }
 
 void AppMenus::copyDay() {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
-    clipboard->setText(m_delegate.store().dayAsText());
+    clipboard->setText(m_services.store->dayAsText());
 }
 
 void AppMenus::pasteTasks() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!data || !data->hasText())
         return;
-    pastedTasks::add(m_delegate.store(), data->text(), m_delegate.window());
+    pastedTasks::add(*m_services.store, data->text(), &m_window);
 }
 
 void AppMenus::showShortcuts() {
@@ -580,8 +505,8 @@ void AppMenus::showShortcuts() {
     if (!m_shortcutsPanel) {
         m_shortcutsPanel = m_shortcutsPanelFactory ? m_shortcutsPanelFactory() : nullptr;
         if (!m_shortcutsPanel) {
-            auto* panel = new QWidget(m_delegate.window(),
-                                      Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+            auto* panel =
+                new QWidget(&m_window, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
             panel->setObjectName(u"shortcutsPanel"_s);
             panel->setAttribute(Qt::WA_DeleteOnClose, false);
             QPalette background = panel->palette();
@@ -592,17 +517,11 @@ void AppMenus::showShortcuts() {
         }
     }
     m_shortcutsPanel->setWindowTitle(localised("Shortcuts"));
-    UtilityWindow::of(m_shortcutsPanel, m_delegate.window())->present();
+    UtilityWindow::of(m_shortcutsPanel, &m_window)->present();
 }
 
 void AppMenus::checkForUpdates() {
-    m_updater->checkInteractively(m_delegate.window());
-}
-
-void AppMenus::editFocused(const char* slot) {
-    QWidget* focused = m_delegate.window()->focusWidget();
-    if (focused && isTextField(focused))
-        QMetaObject::invokeMethod(focused, slot);
+    m_updater->checkInteractively(&m_window);
 }
 
 } // namespace wendle

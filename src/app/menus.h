@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QKeySequence>
 #include <QList>
 #include <QMenu>
 #include <QObject>
@@ -15,28 +14,47 @@
 #include <utility>
 
 class QAction;
-
 class QMenuBar;
+class QSettings;
 class QToolButton;
 
 namespace wendle {
 
-class AppDelegate;
+class Commands;
 class LoginItem;
+class MainWindow;
+class NoticeBoard;
+class QuickAddKey;
 class QuickAddKeyDialog;
+class Store;
+class UIState;
 class Updater;
 
-// The menus and every command behind them: the menu button in the window's header (and F10), or
-// the desktop's global menu bar where there is one, and the window shortcuts of the key
-// equivalents. The menus are rebuilt as a whole on every language change.
+// What the menus act on; everything outlives the menus.
+struct MenuServices {
+    Commands* commands = nullptr; // where the menus' commands join the application's
+    MainWindow* window = nullptr;
+    QSettings* prefs = nullptr;
+    UIState* ui = nullptr;
+    Store* store = nullptr;
+    NoticeBoard* notices = nullptr;
+    QuickAddKey* quickAddKey = nullptr;                // none: the key cannot be chosen
+    std::function<void()> newTask;                     // the window comes forward to add one
+    std::function<void()> applyAppearance;             // the "appearance" preference changed
+    std::function<void(const QSize&)> applyWindowSize; // a size of the Window menu
+};
+
+// The menus and the commands behind them: the menu button in the window's header (and F10), or
+// the desktop's global menu bar where there is one. The commands' actions are the window's
+// shortcuts too. The menus are rebuilt as a whole on every language change, around the same
+// actions.
 class AppMenus : public QObject {
     Q_OBJECT
 
 public:
     using PanelFactory = std::function<QWidget*()>;
 
-    // The delegate's window must exist.
-    AppMenus(AppDelegate& delegate, std::unique_ptr<LoginItem> loginItem,
+    AppMenus(MenuServices services, std::unique_ptr<LoginItem> loginItem,
              QObject* parent = nullptr);
     ~AppMenus() override;
 
@@ -100,25 +118,21 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct KeyEquivalent {
-        QKeySequence key;
-        std::function<void()> command;
-    };
-
+    void addCommands();
     void installMenus();
     void showLoginFailure();
-    void addWindowShortcuts();
-    void editFocused(const char* slot);
 
-    AppDelegate& m_delegate;
+    MenuServices m_services;
+    Commands& m_commands;
+    MainWindow& m_window;
     std::unique_ptr<LoginItem> m_loginItem;
     std::unique_ptr<Updater> m_updater;
+    // The window owns the menus and the small windows; they go with it.
     QPointer<QMenu> m_menu;
     QToolButton* m_button = nullptr;
     QMenuBar* m_menuBar = nullptr;
     PanelFactory m_shortcutsPanelFactory;
     std::optional<std::pair<bool, int>> m_loginFailure; // turning on or off, and its errno
-    QList<KeyEquivalent> m_keyEquivalents;
     QPointer<QWidget> m_shortcutsPanel;
     QPointer<QWidget> m_about;
     QPointer<QuickAddKeyDialog> m_quickAddKeyDialog;

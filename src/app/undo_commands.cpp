@@ -11,31 +11,50 @@ namespace wendle {
 
 namespace {
 
+// Runs act on widget as the text field it is; false when it is none.
+template <typename Act> bool inField(QWidget* widget, Act act) {
+    if (auto* line = qobject_cast<QLineEdit*>(widget))
+        return act(*line), true;
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
+        return act(*plain), true;
+    if (auto* rich = qobject_cast<QTextEdit*>(widget))
+        return act(*rich), true;
+    return false;
+}
+
 enum class Step { undo, redo };
 
 // True when a focused, editable text field took the step itself.
 bool stepInField(Step step) {
-    QWidget* focus = QApplication::focusWidget();
-    if (auto* line = qobject_cast<QLineEdit*>(focus); line && !line->isReadOnly()) {
-        step == Step::undo ? line->undo() : line->redo();
-        return true;
-    }
-    if (auto* plain = qobject_cast<QPlainTextEdit*>(focus); plain && !plain->isReadOnly()) {
-        step == Step::undo ? plain->undo() : plain->redo();
-        return true;
-    }
-    if (auto* rich = qobject_cast<QTextEdit*>(focus); rich && !rich->isReadOnly()) {
-        step == Step::undo ? rich->undo() : rich->redo();
-        return true;
-    }
-    return false;
+    bool took = false;
+    inField(QApplication::focusWidget(), [step, &took](auto& field) {
+        if (field.isReadOnly())
+            return;
+        step == Step::undo ? field.undo() : field.redo();
+        took = true;
+    });
+    return took;
 }
 
 } // namespace
 
-bool isTextField(const QWidget* widget) {
-    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget) ||
-           qobject_cast<const QTextEdit*>(widget);
+void editFocusedField(const QWidget& window, FieldEdit edit) {
+    inField(window.focusWidget(), [edit](auto& field) {
+        switch (edit) {
+        case FieldEdit::cut:
+            field.cut();
+            return;
+        case FieldEdit::copy:
+            field.copy();
+            return;
+        case FieldEdit::paste:
+            field.paste();
+            return;
+        case FieldEdit::selectAll:
+            field.selectAll();
+            return;
+        }
+    });
 }
 
 void undoCommand(Store& store) {

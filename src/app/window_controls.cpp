@@ -16,7 +16,8 @@ WindowControlButton::WindowControlButton(Kind kind, QWidget* parent)
     : QAbstractButton(parent)
     , m_kind(kind) {
     setFixedSize(diameter, diameter);
-    setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab and F6, never taken by a click.
+    setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::ArrowCursor);
 }
 
@@ -36,7 +37,7 @@ void WindowControlButton::paintEvent(QPaintEvent*) {
     p.setPen(Qt::NoPen);
     p.setBrush(fill);
     p.drawEllipse(disc);
-    if (!m_glyphShown)
+    if (!m_glyphShown && !hasFocus())
         return;
     QColor ink = toneColour(Tone::label);
     ink.setAlphaF(0.75f);

@@ -113,6 +113,7 @@ const std::array<const char*, translationKeyCount>& translationKeys() {
         QT_TRANSLATE_NOOP("Wendle", "Another note"),
         QT_TRANSLATE_NOOP("Wendle", "Quick add from anywhere"),
         QT_TRANSLATE_NOOP("Wendle", "Walk the notes"),
+        QT_TRANSLATE_NOOP("Wendle", "Next part of the window"),
         QT_TRANSLATE_NOOP("Wendle", "Move task"),
         QT_TRANSLATE_NOOP("Wendle", "Space"),
         QT_TRANSLATE_NOOP("Wendle", "Menu"),

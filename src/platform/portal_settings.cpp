@@ -81,7 +81,6 @@ bool PortalSettings::reduceMotion() const {
 }
 
 void PortalSettings::apply(const QString& ns, const QString& key, const QVariant& value) {
-    const bool motionBefore = reduceMotion();
     if (ns == appearanceNs && key == u"color-scheme") {
         const uint scheme = value.toUInt();
         const ColorScheme next = scheme == 1   ? ColorScheme::dark
@@ -93,16 +92,13 @@ void PortalSettings::apply(const QString& ns, const QString& key, const QVariant
         }
         return;
     }
+    // Read live by whoever animates, so a change needs no announcement.
     if (ns == appearanceNs && key == u"reduced-motion")
         m_reducedMotion = value.toUInt() == 1;
     else if (ns == gnomeNs && key == u"enable-animations")
         m_animationsOff = value.metaType() == QMetaType::fromType<bool>() && !value.toBool();
     else if (ns == kdeNs && key == u"AnimationDurationFactor")
         m_animationFactorZero = value.toString() == u"0";
-    else
-        return;
-    if (reduceMotion() != motionBefore)
-        Q_EMIT reduceMotionChanged();
 }
 
 } // namespace wendle

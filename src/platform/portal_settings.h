@@ -38,7 +38,6 @@ public:
 
 Q_SIGNALS:
     void colorSchemeChanged();
-    void reduceMotionChanged();
 
 private:
     void apply(const QString& ns, const QString& key, const QVariant& value);

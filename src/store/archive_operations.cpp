@@ -1,4 +1,5 @@
 #include "language/date_token.h"
+#include "model/find_by_id.h"
 #include "store/store.h"
 
 #include <algorithm>
@@ -22,12 +23,6 @@ QString trimHorizontal(const QString& text) {
     while (end > begin && isHorizontalSpace(text[end - 1]))
         --end;
     return text.mid(begin, end - begin);
-}
-
-qsizetype indexOfScheduled(const ScheduledList& list, const TaskId& id) {
-    const auto it = std::find_if(list.cbegin(), list.cend(),
-                                 [&](const ScheduledItem& entry) { return entry.id == id; });
-    return it == list.cend() ? -1 : qsizetype(it - list.cbegin());
 }
 
 // Drops the entries whose identifier is in ids and the days left empty. Days without such an
@@ -101,6 +96,11 @@ void Store::sendToDay(TodoItem item, DayKey day) {
     setItems(std::move(items));
 
     item.done = false;
+    addScheduled(std::move(day), std::move(item));
+}
+
+void Store::addScheduled(DayKey day, TodoItem item) {
+    const SaveBatch batch(*this);
     ScheduledList scheduled = m_scheduled;
     scheduled.append({QUuid::createUuid(), std::move(day), std::move(item)});
     setScheduled(scheduled);
@@ -115,7 +115,7 @@ void Store::removeScheduled(const TaskId& id) {
 }
 
 void Store::editScheduled(const TaskId& id, const QString& text) {
-    const qsizetype index = indexOfScheduled(m_scheduled, id);
+    const qsizetype index = indexOfId(m_scheduled, id);
     if (index < 0)
         return;
     ScheduledList scheduled = m_scheduled;
@@ -134,7 +134,7 @@ void Store::editScheduled(const TaskId& id, const QString& text) {
 }
 
 std::optional<int> Store::addScheduledNote(const TaskId& id) {
-    const qsizetype index = indexOfScheduled(m_scheduled, id);
+    const qsizetype index = indexOfId(m_scheduled, id);
     if (index < 0 || m_scheduled[index].item.notes.size() >= noteLimit)
         return std::nullopt;
     ScheduledList scheduled = m_scheduled;
@@ -146,7 +146,7 @@ std::optional<int> Store::addScheduledNote(const TaskId& id) {
 }
 
 void Store::editScheduledNote(const TaskId& id, int index, const QString& text) {
-    const qsizetype entry = indexOfScheduled(m_scheduled, id);
+    const qsizetype entry = indexOfId(m_scheduled, id);
     if (entry < 0 || index < 0 || index >= m_scheduled[entry].item.notes.size())
         return;
     ScheduledList scheduled = m_scheduled;
@@ -160,7 +160,7 @@ void Store::editScheduledNote(const TaskId& id, int index, const QString& text) 
 }
 
 void Store::bringForward(const TaskId& id) {
-    const qsizetype index = indexOfScheduled(m_scheduled, id);
+    const qsizetype index = indexOfId(m_scheduled, id);
     if (index < 0)
         return;
     const SaveBatch batch(*this);
@@ -170,10 +170,7 @@ void Store::bringForward(const TaskId& id) {
 
     item.done = false;
     TodoList items = m_items;
-    if (item.pinnedTop)
-        items.prepend(std::move(item));
-    else
-        items.append(std::move(item));
+    placeOnList(items, std::move(item));
     setItems(std::move(items));
 }
 

@@ -66,6 +66,13 @@ void Store::dayFileMayHaveChanged(FileEvent event) {
         if (notice != m_lastNotice && !overdue)
             return;
         m_firstNoticeAt.reset();
+        // A write of the store's own may be renaming its file into place: the file is looked
+        // at once the writer's outcome is in.
+        if (!m_writer->idle()) {
+            m_diskCheckDue = true;
+            takeWriteOutcomes();
+            return;
+        }
         // Changes of Wendle's own that are not on disk yet are older than the other program's
         // version: a newer one would have been saved, and every save looks at the file first.
         if (takeInChangedDayFile(MergeSide::theirs) == DiskCheck::needsWrite)

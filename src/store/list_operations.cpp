@@ -1,4 +1,5 @@
 #include "language/calendar.h"
+#include "model/find_by_id.h"
 #include "model/visibility.h"
 #include "store/store.h"
 
@@ -21,13 +22,14 @@ void appendNoteLines(QStringList& lines, const QStringList& notes) {
     }
 }
 
-qsizetype indexOf(const TodoList& list, const TaskId& id) {
-    const auto it = std::find_if(list.cbegin(), list.cend(),
-                                 [&](const TodoItem& item) { return item.id == id; });
-    return it == list.cend() ? -1 : qsizetype(it - list.cbegin());
-}
-
 } // namespace
+
+void Store::placeOnList(TodoList& list, TodoItem item) {
+    if (item.pinnedTop)
+        list.prepend(std::move(item));
+    else
+        list.append(std::move(item));
+}
 
 void Store::setDone(const QList<TaskId>& ids, bool done) {
     const QSet<TaskId> wanted = idSet(ids);
@@ -77,7 +79,7 @@ void Store::tomorrowMany(const QList<TaskId>& ids) {
 }
 
 void Store::togglePinTop(const TaskId& id) {
-    const qsizetype index = indexOf(m_items, id);
+    const qsizetype index = indexOfId(m_items, id);
     if (index < 0)
         return;
     TodoList list = m_items;
@@ -94,8 +96,8 @@ void Store::togglePinTop(const TaskId& id) {
 }
 
 void Store::moveItem(const TaskId& id, const TaskId& before) {
-    const qsizetype from = indexOf(m_items, id);
-    const qsizetype to = indexOf(m_items, before);
+    const qsizetype from = indexOfId(m_items, id);
+    const qsizetype to = indexOfId(m_items, before);
     if (from < 0 || to < 0 || from == to)
         return;
     TodoList list = m_items;
@@ -105,7 +107,7 @@ void Store::moveItem(const TaskId& id, const TaskId& before) {
 }
 
 void Store::moveToEnd(const TaskId& id) {
-    const qsizetype index = indexOf(m_items, id);
+    const qsizetype index = indexOfId(m_items, id);
     if (index < 0)
         return;
     TodoList list = m_items;

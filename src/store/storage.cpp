@@ -1,11 +1,11 @@
 #include "language/i18n.h"
 #include "platform/disk_io.h"
+#include "store/backups.h"
 #include "store/data_folder.h"
 #include "store/store.h"
 
 #include <QDir>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -16,24 +16,7 @@ namespace wendle {
 namespace {
 const QString dayFileName = QStringLiteral("today.json");
 const QString backupsFolderName = QStringLiteral("Backups");
-const QString backupPrefix = QStringLiteral("today-");
-constexpr qsizetype backupsKept = 7;
-
-// Keeps the newest `kept` files of the folder whose names start with prefix; the names sort in
-// time order. Deletion failures are ignored: the next run tries again.
-void pruneOldest(DiskIo& disk, const QString& folder, const QString& prefix, qsizetype kept) {
-    auto names = disk.listDirectory(folder);
-    if (!names)
-        return;
-    QStringList matching;
-    for (const QString& name : std::as_const(*names)) {
-        if (name.startsWith(prefix))
-            matching.append(name);
-    }
-    std::sort(matching.begin(), matching.end());
-    for (qsizetype i = 0; i + kept < matching.size(); ++i)
-        disk.removeFile(folder + u'/' + matching[i]);
-}
+constexpr qsizetype copiesKept = 7;
 } // namespace
 
 QString Store::dataFolder() const {
@@ -123,39 +106,15 @@ void Store::load() {
     m_onDisk.worthKeeping = true;
 }
 
-// A day file that does not decode is moved aside under its own name before anything replaces
-// it, so the user's data is never overwritten unseen and backup pruning never touches it.
-// Behind a link, the file it leads to is moved within its own folder and the link stays; a link
-// to anything but a file (a device, a folder, itself) is moved instead of what it leads to.
-bool Store::preserveUnreadableFile() {
-    if (!m_unreadableOnDisk)
-        return true;
-    if (!m_disk->exists(m_fileURL)) {
-        m_unreadableOnDisk = false;
-        return true;
-    }
-    const QString entry = m_disk->linkedFile(m_fileURL).value_or(m_fileURL);
-    const QString stamp = now().toString(u"yyyy-MM-ddTHH-mm-ss-zzz");
-    const QString target =
-        QFileInfo(entry).path() + QStringLiteral("/today.unreadable-") + stamp + u".json";
-    if (!m_disk->rename(entry, target))
-        return false;
-    m_unreadableOnDisk = false;
-    return true;
-}
-
-bool Store::save() {
+void Store::save() {
     if (m_loading || m_holdSaves)
-        return true;
+        return;
+    takeWriteOutcomes();
     // Another program's version is taken in before this write could replace it unseen. The
-    // change being saved is the newer one: it is being made now.
-    switch (takeInChangedDayFile(MergeSide::ours)) {
-    case DiskCheck::handled:
-        return !m_lastSaveFailed;
-    case DiskCheck::unchanged:
-    case DiskCheck::needsWrite:
-        break;
-    }
+    // change being saved is the newer one: it is being made now. While a write of the store's
+    // own is under way the file is its business; the look waits for the outcome.
+    if (m_writer->idle() && takeInChangedDayFile(MergeSide::ours) == DiskCheck::handled)
+        return;
     DayFile file;
     file.version = 1;
     file.date = m_storedDate;
@@ -163,17 +122,41 @@ bool Store::save() {
     file.archive = m_archive;
     file.tomorrow = m_tomorrow;
     file.scheduled = m_scheduled;
-    const QByteArray bytes = m_encoder.encode(file);
-    errno = 0;
-    bool written = preserveUnreadableFile();
-    if (written) {
-        errno = 0;
-        written = m_disk->writeFileAtomically(m_fileURL, bytes);
+    // A day file that does not decode is moved aside under its own name before anything
+    // replaces it, so the user's data is never overwritten unseen and backup pruning never
+    // touches it.
+    const QString unreadableStamp =
+        m_unreadableOnDisk ? now().toString(u"yyyy-MM-ddTHH-mm-ss-zzz") : QString();
+    m_writer->write(std::move(file), unreadableStamp);
+    takeWriteOutcomes();
+}
+
+// The outcomes come in the order of the writes; the last one is what the file holds now.
+void Store::takeWriteOutcomes() {
+    const QList<WriteOutcome> outcomes = m_writer->takeOutcomes();
+    for (const WriteOutcome& outcome : outcomes) {
+        if (outcome.movedAside)
+            m_unreadableOnDisk = false;
+        if (outcome.written)
+            m_onDisk = {outcome.bytes, outcome.stamp, outcome.date, outcome.lists, true};
     }
-    if (written)
-        m_onDisk = {bytes, m_disk->stamp(m_fileURL), m_storedDate, snapshot(), true};
-    noteSaveOutcome(!written, written ? 0 : errno);
-    return written;
+    if (!outcomes.isEmpty())
+        noteSaveOutcome(!outcomes.last().written, outcomes.last().error);
+    if (m_diskCheckDue && m_writer->idle()) {
+        m_diskCheckDue = false;
+        if (takeInChangedDayFile(MergeSide::theirs) == DiskCheck::needsWrite)
+            save();
+    }
+}
+
+bool Store::flush(std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    do {
+        if (!m_writer->waitUntilDone(deadline))
+            return false;
+        takeWriteOutcomes();
+    } while (!m_writer->idle());
+    return true;
 }
 
 void Store::noteSaveOutcome(bool failed, int error) {
@@ -198,20 +181,18 @@ Store::SaveBatch::~SaveBatch() {
 }
 
 bool Store::retryFailedSave() {
+    flush();
     if (!m_lastSaveFailed)
         return true;
-    return save();
+    save();
+    flush();
+    return !m_lastSaveFailed;
 }
 
+// On the writer's turn, after the writes asked for before it: the copy is of the file as the
+// store left it at this point.
 void Store::backupIfNeeded(const DayKey& stamp) {
-    const QString folder = dataFolder() + u'/' + backupsFolderName;
-    m_disk->makeDirectory(folder);
-    const QString target = folder + u'/' + backupPrefix + stamp + u".json";
-    if (m_disk->exists(target) || !m_disk->exists(m_fileURL))
-        return;
-    if (const auto bytes = m_disk->readFile(m_fileURL))
-        m_disk->writeFileAtomically(target, *bytes);
-    pruneOldest(*m_disk, folder, backupPrefix, backupsKept);
+    m_writer->backup(stamp);
 }
 
 // A version of the day file that a reload is about to drop, kept in the backups folder under a
@@ -226,7 +207,7 @@ void Store::keepCopy(const QString& prefix, const QByteArray& bytes) {
     for (int n = 2; m_disk->exists(target); ++n)
         target = folder + u'/' + name + u'-' + QString::number(n) + u".json";
     m_disk->writeFileAtomically(target, bytes);
-    pruneOldest(*m_disk, folder, prefix, backupsKept);
+    pruneOldest(*m_disk, folder, prefix, copiesKept);
 }
 
 } // namespace wendle

@@ -19,6 +19,14 @@ Store::Store(StoreServices services, QObject* parent)
     Q_ASSERT(m_services.clock && m_services.scheduler);
     m_loading = true;
     resolveDataFolder();
+    m_writer = std::make_unique<DayFileWriter>(
+        m_disk, DayFileWriter::Paths{m_fileURL, dataFolder() + QStringLiteral("/Backups")},
+        m_services.writeInBackground, [this] {
+            // On the writer's thread, which stops calling before the store goes; the outcome
+            // is taken on the store's own.
+            QMetaObject::invokeMethod(
+                this, [this] { takeWriteOutcomes(); }, Qt::QueuedConnection);
+        });
     watchDayFile();
     load();
     m_onDisk.date = m_storedDate;

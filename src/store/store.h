@@ -4,6 +4,7 @@
 #include "model/todo_item.h"
 #include "platform/file_watcher.h"
 #include "store/archive_search_index.h"
+#include "store/day_file_writer.h"
 #include "store/day_lists.h"
 #include "store/known_day_file.h"
 #include "store/three_way.h"
@@ -12,6 +13,7 @@
 #include <QObject>
 #include <QSet>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -34,6 +36,9 @@ struct StoreServices {
     NotificationCenter* notifications = nullptr;
     std::shared_ptr<DiskIo> disk;          // null: the real file system
     FileWatcher* dayFileWatcher = nullptr; // tells of changes to the day file; may be null
+    // The day file is encoded and written on a thread of its own, so a change never waits for
+    // the disk; without it each change writes in its own flow, as tests mostly want.
+    bool writeInBackground = false;
 };
 
 struct ParsedEntry {
@@ -68,11 +73,16 @@ public:
     const QString& fileURL() const { return m_fileURL; }
     QString dataFolder() const;
 
-    // Whether the most recent save did not reach the disk; the quit path retries it once.
+    // Whether the most recent write did not reach the disk; the quit path retries it once.
+    // With writes in the background it tells of the latest write that has ended.
     bool lastSaveFailed() const { return m_lastSaveFailed; }
     // The errno that save failed with; 0 after a good save or when the disk gave no reason.
     int lastSaveError() const { return m_lastSaveError; }
+    // Waits for the failed state's retry, a bounded time.
     bool retryFailedSave();
+    // Waits until every change made so far has been written or has failed, and takes in what
+    // came of it; false when the time ran out first.
+    bool flush(std::chrono::milliseconds limit = DayFileWriter::finishLimit);
 
     void undo();
     void redo();
@@ -156,9 +166,9 @@ private:
     void resolveDataFolder();
     void load();
     void removeStaleTemporaryFiles();
-    bool save();
+    void save();
+    void takeWriteOutcomes();
     void noteSaveOutcome(bool failed, int error);
-    bool preserveUnreadableFile();
     void backupIfNeeded(const DayKey& stamp);
     void keepCopy(const QString& prefix, const QByteArray& bytes);
 
@@ -191,6 +201,11 @@ private:
     void commit(TodoItem item, std::optional<DayKey> sendDate, bool toTomorrow);
     void commitAll(const QList<ParsedEntry>& entries, bool toTomorrow);
 
+    // A task coming onto today's list: a pinned one at the top, any other at the end.
+    static void placeOnList(TodoList& list, TodoItem item);
+    // A new entry at the end of the scheduled list, then the list in date order: two
+    // assignments, one day file write.
+    void addScheduled(DayKey day, TodoItem item);
     // Ascending by day key as text; equal days keep their order.
     static void sortScheduledByDate(ScheduledList& list);
 
@@ -214,7 +229,7 @@ private:
     bool m_holdSaves = false; // a SaveBatch is open
     mutable ArchiveSearchIndex m_archiveSearch;
 
-    DayFileEncoder m_encoder;
+    std::unique_ptr<DayFileWriter> m_writer;
     bool m_lastSaveFailed = false;
     int m_lastSaveError = 0;
     bool m_unreadableOnDisk = false; // the day file on disk failed to decode and is not kept yet
@@ -223,6 +238,7 @@ private:
     bool m_storedDateAhead = false; // storedDate is a later day, taken from another's file
     bool m_reconciling = false; // taking in another program's version; its writes look no further
     bool m_contentCheckDue = false; // written in place: the file's stamp alone may not tell
+    bool m_diskCheckDue = false;    // a notice came while a write was under way
     quint64 m_lastNotice = 0;       // counts the watcher's notices, so only the last one acts
     std::optional<QDateTime> m_firstNoticeAt; // of the notices not looked at yet
 };

@@ -1,3 +1,4 @@
+#include "model/find_by_id.h"
 #include "platform/scheduler.h"
 #include "store/store.h"
 
@@ -9,12 +10,6 @@ namespace {
 
 constexpr int sweepDelayMs = 900;
 constexpr int leavePhaseMs = 320; // the views' 0.28 s ease-in fits inside it
-
-const TodoItem* findTask(const TodoList& list, const TaskId& id) {
-    const auto it = std::find_if(list.cbegin(), list.cend(),
-                                 [&](const TodoItem& item) { return item.id == id; });
-    return it == list.cend() ? nullptr : &*it;
-}
 
 } // namespace
 
@@ -32,7 +27,7 @@ void Store::scheduleCompletedSweep() {
 }
 
 void Store::sweepFirstPhase(const TaskId& id) {
-    const TodoItem* item = findTask(m_items, id);
+    const TodoItem* item = findById(m_items, id);
     if (!item || !item->done) {
         m_pendingArchive.remove(id);
         return;
@@ -53,13 +48,13 @@ void Store::sweepSecondPhase(const TaskId& id) {
     QSet<TaskId> leaving = m_sweepingIDs;
     leaving.remove(id);
     setSweepingIDs(std::move(leaving));
-    const TodoItem* item = findTask(m_items, id);
+    const TodoItem* item = findById(m_items, id);
     if (item && item->done)
         sweepCompleted(id);
 }
 
 void Store::sweepCompleted(const TaskId& id) {
-    const TodoItem* found = findTask(m_items, id);
+    const TodoItem* found = findById(m_items, id);
     if (!found)
         return;
     const TodoItem item = *found;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app_delegate.h"
+#include "app/commands.h"
 #include "app/login_item.h"
 #include "app/main_window.h"
 #include "app/menus.h"
@@ -42,7 +43,7 @@ struct Menus {
         delegate = std::make_unique<AppDelegate>(services);
         delegate->applicationDidFinishLaunching();
         menus = std::make_unique<AppMenus>(
-            *delegate,
+            delegate->menuServices(),
             std::make_unique<LoginItem>(u"io.github.wendle.Wendle"_s, u"/usr/bin/wendle"_s));
     }
     ~Menus() {
@@ -66,14 +67,12 @@ struct Menus {
         }
         return titles;
     }
-    void trigger(QMenu* menu, const QString& title) const {
-        for (QAction* a : menu->actions()) {
-            if (a->text() == title) {
-                a->trigger();
-                return;
-            }
-        }
-        QFAIL(qPrintable(u"no item "_s + title));
+    // Runs the command of that name ("undo", "paperTone:plain"), as its menu item does.
+    void trigger(const QString& command) const {
+        QAction* a = delegate->commands().action(command);
+        if (!a)
+            QFAIL(qPrintable(u"no command "_s + command));
+        a->trigger();
     }
     void press(const QKeySequence& key) const {
         // Window shortcuts need the window active, which the first key event only starts.

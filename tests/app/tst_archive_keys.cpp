@@ -1,4 +1,4 @@
-#include "app/archive_keys.h"
+#include "views/archive/archive_keys.h"
 #include "window_fixture.h"
 
 #include <QTest>

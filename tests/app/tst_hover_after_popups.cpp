@@ -70,8 +70,9 @@ private Q_SLOTS:
     void shouldLeaveTheControlsWhenTheMenuClosesWithThePointerOutside() {
         WindowFixture f;
         f.start(u"A"_s);
-        AppMenus menus(*f.delegate, std::make_unique<LoginItem>(
-                                        u"wendle-test"_s, QCoreApplication::applicationFilePath()));
+        AppMenus menus(
+            f.delegate->menuServices(),
+            std::make_unique<LoginItem>(u"wendle-test"_s, QCoreApplication::applicationFilePath()));
         QVERIFY(QTest::qWaitForWindowExposed(f.window()));
         QToolButton* button = menus.menuButton();
         QVERIFY(button);

@@ -1,5 +1,5 @@
-#include "app/key_stroke.h"
-#include "app/note_walk.h"
+#include "views/common/key_stroke.h"
+#include "views/today/note_walk.h"
 #include "views/today/pasted_tasks.h"
 #include "window_fixture.h"
 

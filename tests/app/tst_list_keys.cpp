@@ -1,5 +1,5 @@
-#include "app/list_keys.h"
-#include "app/range_step.h"
+#include "views/common/range_step.h"
+#include "views/today/list_keys.h"
 #include "window_fixture.h"
 
 #include <QClipboard>

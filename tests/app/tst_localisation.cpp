@@ -35,7 +35,7 @@ struct Localised {
         window.prefs.setValue(u"language"_s, language);
         window.start(u"Milk"_s);
         menus = std::make_unique<AppMenus>(
-            *window.delegate,
+            window.delegate->menuServices(),
             std::make_unique<LoginItem>(u"io.github.wendle.Wendle"_s, u"/usr/bin/wendle"_s));
     }
     // The items of the entry field's right-click menu as they read; key equivalents follow a
@@ -79,10 +79,10 @@ struct Localised {
         return keys;
     }
 
-    // A menu item's key equivalent as the menu shows it.
-    QString shownShortcut(const QString& menu, const QString& item) const {
+    // The key equivalent of a menu's command as the menu shows it.
+    QString shownShortcut(const QString& menu, const QString& command) const {
         for (const QAction* a : menus->topMenu(I18n::t(menu))->actions()) {
-            if (a->text() == I18n::t(item))
+            if (a->objectName() == command)
                 return a->shortcut().toString(QKeySequence::NativeText);
         }
         return {};
@@ -107,20 +107,20 @@ private Q_SLOTS:
         QVERIFY(app.contextMenu(true).join(u' ').contains(u"\tStrg+"_s));
         QVERIFY(!app.contextMenu(true).join(u' ').contains(u"Ctrl"_s));
         QCOMPARE(app.updateAnswerButton(), u"Schließen"_s);
-        QCOMPARE(app.shownShortcut(u"File"_s, u"New Task"_s), u"Strg+N"_s);
+        QCOMPARE(app.shownShortcut(u"File"_s, u"newTask"_s), u"Strg+N"_s);
 
         // WHEN the language changes from the menu, without a restart
         app.menus->setLanguage(u"fr"_s);
         // THEN it follows at once
         QCOMPARE(app.contextMenu().value(0), u"Annuler"_s);
         QCOMPARE(app.updateAnswerButton(), u"Fermer"_s);
-        QCOMPARE(app.shownShortcut(u"Edit"_s, u"Redo"_s), u"Ctrl+Maj+Z"_s);
+        QCOMPARE(app.shownShortcut(u"Edit"_s, u"redo"_s), u"Ctrl+Maj+Z"_s);
 
         // and back to English, with nothing of the former languages left
         app.menus->setLanguage(u"en"_s);
         QCOMPARE(app.contextMenu().value(0), u"Undo"_s);
         QCOMPARE(app.updateAnswerButton(), u"Close"_s);
-        QCOMPARE(app.shownShortcut(u"File"_s, u"New Task"_s), u"Ctrl+N"_s);
+        QCOMPARE(app.shownShortcut(u"File"_s, u"newTask"_s), u"Ctrl+N"_s);
     }
 
     void shouldWordTheWholeWindowAnewOnALanguageChange() {
@@ -183,21 +183,20 @@ private Q_SLOTS:
         const QStringList panel = app.shortcutsPanelKeys();
         QCOMPARE(panel.mid(0, 4),
                  (QStringList{enter, shift + u'+' + enter, u"Alt+"_s + enter, ctrl + u"+Alt+T"_s}));
-        const QStringList list = panel.mid(panel.size() - 8);
+        const QStringList list = panel.mid(panel.size() - 9);
         QCOMPARE(list[1], enter);
-        QVERIFY2(list[3].startsWith(ctrl + u'+' + up + u' ' + ctrl + u'+'), qPrintable(list[3]));
-        QCOMPARE(list[4], del);
-        QCOMPARE(list[5], ctrl + u"+Z"_s);
-        QCOMPARE(list[6], ctrl + u'+' + shift + u"+C"_s);
+        QVERIFY2(list[4].startsWith(ctrl + u'+' + up + u' ' + ctrl + u'+'), qPrintable(list[4]));
+        QCOMPARE(list[5], del);
+        QCOMPARE(list[6], ctrl + u"+Z"_s);
+        QCOMPARE(list[7], ctrl + u'+' + shift + u"+C"_s);
         // the help line of the entry field,
         const QString help = app.window.composer()->toolTip();
         QVERIFY2(help.startsWith(enter), qPrintable(help));
         QVERIFY2(help.contains(u" · "_s + shift + u'+' + enter), qPrintable(help));
         QVERIFY2(help.contains(u" · Alt+"_s + enter), qPrintable(help));
         // the menus,
-        QCOMPARE(app.shownShortcut(u"File"_s, u"New Task"_s), ctrl + u"+N"_s);
-        QCOMPARE(app.shownShortcut(u"File"_s, u"Copy Day as Text"_s),
-                 ctrl + u'+' + shift + u"+C"_s);
+        QCOMPARE(app.shownShortcut(u"File"_s, u"newTask"_s), ctrl + u"+N"_s);
+        QCOMPARE(app.shownShortcut(u"File"_s, u"copyDay"_s), ctrl + u'+' + shift + u"+C"_s);
         // and what the window and the key's dialog say of the quick-add key (the offscreen
         // platform has no global keys, which the window tells)
         const Notice* notice = app.window.delegate->notices().find(Notice::Topic::quickAddKey);

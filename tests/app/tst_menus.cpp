@@ -80,7 +80,7 @@ private Q_SLOTS:
     void shouldRetitleEveryMenuInGermanAndCheckDeutsch() {
         Menus m;
         QSignalSpy rebuilt(m.menus.get(), &AppMenus::menusRebuilt);
-        m.trigger(m.sub(u"View"_s, u"Language"_s), u"Deutsch"_s);
+        m.trigger(u"language:de"_s);
         QCOMPARE(rebuilt.count(), 1);
         QCOMPARE(m.delegate->ui().language(), u"de"_s);
         QCOMPARE(m.prefs.value(u"language"_s).toString(), u"de"_s);
@@ -121,7 +121,7 @@ private Q_SLOTS:
         QFETCH(QString, stored);
         Menus m;
         QMenu* menu = submenu.isEmpty() ? m.menus->topMenu(u"View"_s) : m.sub(u"View"_s, submenu);
-        m.trigger(menu, item);
+        m.trigger(key + u':' + stored); // the choice sets are named after their preference
         QCOMPARE(m.prefs.value(key).toString(), stored);
         QCOMPARE(Menus::checked(menu), QStringList{item});
     }
@@ -147,7 +147,7 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents();
         QVERIFY(m.delegate->isCompactNow());
 
-        m.trigger(m.menus->topMenu(I18n::t(u"View"_s)), I18n::t(u"Reset to Defaults"_s));
+        m.trigger(u"resetDefaults"_s);
         QCoreApplication::sendPostedEvents();
         QCOMPARE(m.delegate->window()->targetFrame().size(), QSize(300, 400));
         QVERIFY(!m.delegate->ui().compact());
@@ -242,12 +242,11 @@ private Q_SLOTS:
         auto* field = new QLineEdit(u"eggs"_s);
         m.delegate->window()->setContent(field);
         field->setFocus();
-        QMenu* edit = m.menus->topMenu(u"Edit"_s);
-        m.trigger(edit, u"Select All"_s);
-        m.trigger(edit, u"Cut"_s);
+        m.trigger(u"selectAll"_s);
+        m.trigger(u"cut"_s);
         QCOMPARE(field->text(), QString());
         QCOMPARE(QGuiApplication::clipboard()->text(), u"eggs"_s);
-        m.trigger(edit, u"Paste"_s);
+        m.trigger(u"paste"_s);
         QCOMPARE(field->text(), u"eggs"_s);
     }
 
@@ -298,10 +297,10 @@ private Q_SLOTS:
             m.press(QKeySequence(Qt::CTRL | Qt::Key_Slash));
             shown = m.menus->shortcutsPanel();
         } else if (window == u"about") {
-            m.trigger(m.menus->topMenu(u"Wendle"_s), u"About Wendle"_s);
+            m.trigger(u"about"_s);
             shown = m.menus->aboutDialog();
         } else {
-            m.trigger(m.menus->topMenu(u"Wendle"_s), u"Check for Updates…"_s);
+            m.trigger(u"checkForUpdates"_s);
             shown = main->findChild<QMessageBox*>(u"updateAnswer"_s);
         }
         QVERIFY(shown && shown->isVisible());
@@ -323,7 +322,7 @@ private Q_SLOTS:
     void shouldOfferFeedbackOnlyWithAnAddress() {
         const auto feedback = [](const Menus& m) {
             for (QAction* a : m.menus->topMenu(u"Help"_s)->actions()) {
-                if (a->text() == u"Send Feedback")
+                if (a->objectName() == u"sendFeedback")
                     return a;
             }
             return static_cast<QAction*>(nullptr);
@@ -343,7 +342,7 @@ private Q_SLOTS:
         Menus m;
         QAction* rounded = nullptr;
         for (QAction* a : m.sub(u"View"_s, u"Font"_s)->actions()) {
-            if (a->text() == u"Rounded")
+            if (a->objectName() == u"fontDesign:rounded")
                 rounded = a;
         }
         QVERIFY(rounded);
@@ -357,7 +356,7 @@ private Q_SLOTS:
 
     void shouldShowTheAboutDialog() {
         Menus m;
-        m.trigger(m.menus->topMenu(u"Wendle"_s), u"About Wendle"_s);
+        m.trigger(u"about"_s);
         QWidget* about = m.menus->aboutDialog();
         QVERIFY(about && about->isVisible());
         const auto* credit = about->findChild<QLabel*>(u"credit"_s);
@@ -368,8 +367,7 @@ private Q_SLOTS:
 
     void shouldLeaveUpdatesToThePackageManagerWithoutAFeed() {
         Menus m;
-        QMenu* app = m.menus->topMenu(u"Wendle"_s);
-        m.trigger(app, u"Check for Updates…"_s);
+        m.trigger(u"checkForUpdates"_s);
         const auto* answer = m.delegate->window()->findChild<QMessageBox*>(u"updateAnswer"_s);
         QVERIFY(answer);
         QCOMPARE(answer->text(), u"Updates come from the system's package manager."_s);
@@ -380,10 +378,10 @@ private Q_SLOTS:
         const QString path = LoginItem(u"io.github.wendle.Wendle"_s, {}).path();
         QVERIFY(!QFile::exists(path));
         QMenu* app = m.menus->topMenu(u"Wendle"_s);
-        m.trigger(app, u"Start at Login"_s);
+        m.trigger(u"startAtLogin"_s);
         QVERIFY(QFile::exists(path));
         QCOMPARE(Menus::checked(app), QStringList{u"Start at Login"_s});
-        m.trigger(app, u"Start at Login"_s);
+        m.trigger(u"startAtLogin"_s);
         QVERIFY(!QFile::exists(path));
         QVERIFY(Menus::checked(app).isEmpty());
     }
@@ -398,7 +396,7 @@ private Q_SLOTS:
         QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
         blocker.close();
         QMenu* app = m.menus->topMenu(u"Wendle"_s);
-        m.trigger(app, u"Start at Login"_s);
+        m.trigger(u"startAtLogin"_s);
         const Notice* notice = m.delegate->notices().find(Notice::Topic::startAtLogin);
         QVERIFY(notice);
         QCOMPARE(notice->text,
@@ -413,10 +411,10 @@ private Q_SLOTS:
         m.menus->setLanguage(u"en"_s);
         app = m.menus->topMenu(u"Wendle"_s);
         QVERIFY(QFile::remove(folder));
-        m.trigger(app, u"Start at Login"_s);
+        m.trigger(u"startAtLogin"_s);
         QVERIFY(!m.delegate->notices().find(Notice::Topic::startAtLogin));
         QVERIFY(QFile::exists(path));
-        m.trigger(app, u"Start at Login"_s);
+        m.trigger(u"startAtLogin"_s);
     }
 
     // Open notices follow a change of language; a closed one stays closed.
@@ -436,7 +434,7 @@ private Q_SLOTS:
     // From the menu, and from the notice's button when the key is not to be had.
     void shouldOpenTheQuickAddKeyDialog() {
         Menus m;
-        m.trigger(m.menus->topMenu(u"Wendle"_s), u"Quick-Add Key…"_s);
+        m.trigger(u"chooseQuickAddKey"_s);
         QWidget* dialog = m.menus->quickAddKeyDialog();
         QVERIFY(dialog && dialog->isVisible());
         QCOMPARE(dialog->windowTitle(), u"Quick-Add Key"_s);

@@ -98,8 +98,9 @@ private Q_SLOTS:
             return view;
         });
         delegate.applicationDidFinishLaunching();
-        AppMenus menus(delegate, std::make_unique<LoginItem>(u"io.github.wendle.Wendle"_s,
-                                                             u"/usr/bin/wendle"_s));
+        AppMenus menus(
+            delegate.menuServices(),
+            std::make_unique<LoginItem>(u"io.github.wendle.Wendle"_s, u"/usr/bin/wendle"_s));
         QVERIFY(QTest::qWaitForWindowExposed(delegate.window()));
 
         // THEN the window says so, with a way out

@@ -5,11 +5,15 @@
 //             passes (0 is the construction of the store)
 //   W hash    a write of the day file begins, with the SHA-1 of its bytes
 //   E n       the step has returned
+//   E n hash  the same, with --background: the SHA-1 of the state it left, as the store would
+//             write it
+//   D hash    with --background: a write of the day file has ended well
 //   R n       n temporary files were in the data folder or its backups folder right after the
 //             store started
 //   X text    the store's state and the bytes it last wrote disagree (the child then exits 3)
-// Usage: reliability_save_crash_child DATA_ROOT SEED START [OPERATIONS]
+// Usage: reliability_save_crash_child [--background] DATA_ROOT SEED START [OPERATIONS]
 // START is the local start moment (yyyy-MM-ddTHH:mm:ss); without OPERATIONS it runs until killed.
+// With --background the store writes on its writer thread, and the steps go on meanwhile.
 #include "model/day_file_codec.h"
 #include "platform/disk_io.h"
 #include "store/store.h"
@@ -46,30 +50,40 @@ QByteArray sha1(const QByteArray& bytes) {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex();
 }
 
-// The real file system, announcing each write of the day file before it starts.
+// The real file system, announcing each write of the day file before it starts, and with
+// --background after it ends (on the writer thread, one whole line a write).
 class ReportingDisk final : public DiskIo {
 public:
-    QByteArray lastWritten;
+    explicit ReportingDisk(bool background)
+        : m_background(background) {}
+
+    QByteArray lastWritten; // in the caller's flow only
 
     bool writeFileAtomically(const QString& path, const QByteArray& data) override {
         const bool dayFile = path.endsWith(u"/today.json");
         if (dayFile)
             report("W " + sha1(data));
         const bool ok = DiskIo::writeFileAtomically(path, data);
-        if (dayFile && ok)
+        if (dayFile && ok && m_background)
+            report("D " + sha1(data));
+        else if (dayFile && ok)
             lastWritten = data;
         return ok;
     }
+
+private:
+    bool m_background;
 };
 
 class Driver {
 public:
-    Driver(Store& store, test::ManualTime& time, ReportingDisk& disk, quint32 seed)
+    Driver(Store& store, test::ManualTime& time, ReportingDisk& disk, quint32 seed, bool background)
         : m_store(store)
         , m_time(time)
         , m_disk(disk)
         , m_random(seed)
-        , m_seed(seed) {}
+        , m_seed(seed)
+        , m_background(background) {}
 
     // One operation of the user, then a little time, in which due sweeps run.
     void step(int n) {
@@ -82,6 +96,12 @@ public:
 private:
     void run(int n, const QByteArray& kind, const std::function<void()>& work) {
         report("B " + QByteArray::number(n) + ' ' + kind);
+        if (m_background) {
+            work();
+            QCoreApplication::processEvents(); // the outcomes of writes that have ended
+            report("E " + QByteArray::number(n) + ' ' + sha1(m_encoder.encode(state())));
+            return;
+        }
         const QByteArray before = m_disk.lastWritten;
         work();
         if (m_disk.lastWritten != before)
@@ -156,7 +176,7 @@ private:
     }
 
     // The bytes of the last write must be the state in memory, encoded afresh.
-    void checkWritten() {
+    DayFile state() const {
         DayFile file;
         file.version = 1;
         file.date = m_store.storedDate();
@@ -164,7 +184,11 @@ private:
         file.archive = m_store.archive();
         file.tomorrow = m_store.tomorrow();
         file.scheduled = m_store.scheduled();
-        if (m_encoder.encode(file) != m_disk.lastWritten) {
+        return file;
+    }
+
+    void checkWritten() {
+        if (m_encoder.encode(state()) != m_disk.lastWritten) {
             report("X the last write is not the state in memory");
             std::_Exit(3);
         }
@@ -175,6 +199,7 @@ private:
     ReportingDisk& m_disk;
     std::mt19937 m_random;
     quint32 m_seed;
+    bool m_background;
     DayFileEncoder m_encoder;
 };
 
@@ -192,9 +217,11 @@ int strayTemporaryFiles(const QString& folder) {
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    QStringList args = app.arguments();
+    const bool background = args.removeAll(u"--background"_s) > 0;
     if (args.size() < 4) {
-        std::fprintf(stderr, "usage: %s DATA_ROOT SEED START [OPERATIONS]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--background] DATA_ROOT SEED START [OPERATIONS]\n",
+                     argv[0]);
         return 2;
     }
     const quint32 seed = args[2].toUInt();
@@ -202,8 +229,9 @@ int main(int argc, char* argv[]) {
     const int operations = args.size() > 4 ? args[4].toInt() : -1;
 
     test::ManualTime time(start);
-    auto disk = std::make_shared<ReportingDisk>();
+    auto disk = std::make_shared<ReportingDisk>(background);
     StoreServices services;
+    services.writeInBackground = background;
     services.dataRoot = args[1];
     services.clock = &time;
     services.scheduler = &time;
@@ -212,10 +240,12 @@ int main(int argc, char* argv[]) {
     report("B 0 start");
     Store store(services);
     report("E 0");
+    if (background)
+        store.flush(); // the start's backup, whose temporary file is no stray
     report("R " + QByteArray::number(strayTemporaryFiles(store.dataFolder())));
 
-    Driver driver(store, time, *disk, seed);
+    Driver driver(store, time, *disk, seed, background);
     for (int n = 1; operations < 0 || n <= operations; ++n)
         driver.step(n);
-    return 0;
+    return store.flush() ? 0 : 5;
 }

@@ -1,6 +1,9 @@
 // SIGKILL at random moments while a child process changes a 5-year day file. After every kill
 // the day file must hold either the last state the child finished or the one it was writing,
-// and the next start must find no temporary file left behind.
+// and the next start must find no temporary file left behind. With the writes on the store's
+// writer thread the steps go on while a write runs: the file must then hold the last write
+// that ended or the one under way, and the changes a kill costs are those made since the write
+// on disk began.
 //
 // Each kill waits for a random number of report lines and then, by a seeded choice, for one
 // step of the atomic write as the data folder's inotify events show it: the temporary file
@@ -68,17 +71,52 @@ struct Run {
     QStringList faults;
     int strays = -1; // temporary files seen right after the store started
     int stepsDone = 0;
+    // With the writer thread: the last write that ended, and the one begun after it.
+    QByteArray done;
+    QByteArray underWay;
+    // Each write begun and each step's end, in order, with the state's hash.
+    QList<std::pair<char, QByteArray>> timeline;
 };
 
-Run parse(const QByteArray& output, const QByteArray& onDiskBefore) {
+// How many changes the file on disk lacks: the steps that changed the state after the write
+// that put it there began.
+int changesLost(const Run& run, const QByteArray& onDisk) {
+    qsizetype from = -1;
+    for (qsizetype i = 0; i < run.timeline.size(); ++i) {
+        if (run.timeline[i].first == 'W' && run.timeline[i].second == onDisk)
+            from = i;
+    }
+    int lost = 0;
+    QByteArray previous = onDisk;
+    for (qsizetype i = from + 1; i < run.timeline.size(); ++i) {
+        const auto& [kind, hash] = run.timeline[i];
+        if (kind != 'E' || hash == previous)
+            continue;
+        ++lost;
+        previous = hash;
+    }
+    return lost;
+}
+
+Run parse(const QByteArray& output, const QByteArray& onDiskBefore, bool background) {
     Run run;
     run.finished = onDiskBefore;
+    run.done = onDiskBefore;
     for (const QByteArray& line : output.split('\n')) {
         const QList<QByteArray> words = line.split(' ');
         const QByteArray& tag = words.value(0);
         if (tag == "B") {
             run.operation = words.value(1) + ' ' + words.value(2);
             run.writing.clear();
+        } else if (tag == "W" && background) {
+            run.underWay = words.value(1);
+            run.timeline.append({'W', words.value(1)});
+        } else if (tag == "D") {
+            run.done = words.value(1);
+            run.underWay.clear();
+        } else if (tag == "E" && background) {
+            run.timeline.append({'E', words.value(2)});
+            ++run.stepsDone;
         } else if (tag == "W") {
             // While time passes each due sweep is a change of its own.
             if (run.operation.endsWith(" time") || run.operation.endsWith(" sweep")) {
@@ -251,15 +289,25 @@ class CrashDuringSaveTest : public QObject {
         QCOMPARE(make.exitCode(), 0);
     }
 
-    QStringList childArgs(const QString& seed, const QByteArray& file) const {
+    QStringList childArgs(const QString& seed, const QByteArray& file, bool background) const {
         const std::optional<DayFile> decoded = decodeDayFile(file);
         const QString start = (decoded ? decoded->date : u"2026-06-15"_s) + u"T10:00:00"_s;
-        return {QStringLiteral(RELIABILITY_SAVE_CRASH_CHILD), root.path(), seed, start};
+        QStringList args{QStringLiteral(RELIABILITY_SAVE_CRASH_CHILD), root.path(), seed, start};
+        if (background)
+            args.insert(1, u"--background"_s);
+        return args;
     }
 
 private Q_SLOTS:
+    void shouldLeaveTheFinishedOrTheWrittenStateAfterEveryKill_data() {
+        QTest::addColumn<bool>("background");
+        QTest::newRow("writes in the caller's flow") << false;
+        QTest::newRow("writes on the writer thread") << true;
+    }
     void shouldLeaveTheFinishedOrTheWrittenStateAfterEveryKill() {
-        makeFiveYearFile();
+        QFETCH(bool, background);
+        if (!QFile::exists(dayFile()))
+            makeFiveYearFile();
         QVERIFY(QDir().mkpath(dataFolder() + u"/Backups"_s)); // watched from the first start
         const int kills = test::soakOr(40, 240);
         const quint32 seed = qEnvironmentVariableIsSet("WENDLE_CRASH_SEED")
@@ -272,6 +320,7 @@ private Q_SLOTS:
         std::array<int, momentNames.size()> newStateAt{};
         std::array<int, momentNames.size()> temporaryLeftAt{};
         int steps = 0;
+        int mostLost = 0;
         for (int kill = 0; kill < kills; ++kill) {
             const int lines = 2 + int(random() % 80);
             const auto moment = Moment(random() % momentNames.size());
@@ -283,7 +332,8 @@ private Q_SLOTS:
                     QVERIFY(backups.remove(name));
             }
             const QByteArray before = readAll(dayFile());
-            Child child(childArgs(QString::number(seed + quint32(kill)), before), dataFolder());
+            Child child(childArgs(QString::number(seed + quint32(kill)), before, background),
+                        dataFolder());
             QVERIFY(child.started());
 
             bool due = false;
@@ -303,7 +353,7 @@ private Q_SLOTS:
             }
             QVERIFY2(child.killAndReap(), "the child died of something else than the kill");
 
-            const Run run = parse(child.output(), sha1(before));
+            const Run run = parse(child.output(), sha1(before), background);
             QVERIFY2(run.faults.isEmpty(), qPrintable(run.faults.join(u'\n')));
             if (run.strays >= 0)
                 QCOMPARE(run.strays, 0);
@@ -312,6 +362,18 @@ private Q_SLOTS:
             const QByteArray after = readAll(dayFile());
             QVERIFY2(decodeDayFile(after), "the day file decodes after a kill");
             const QByteArray hash = sha1(after);
+            if (background) {
+                // The last write that ended, or the one under way: each is a whole state.
+                QVERIFY2(hash == run.done || hash == run.underWay,
+                         qPrintable(u"kill %1: the day file is neither the last write that "
+                                    u"ended nor the one under way"_s.arg(kill)));
+                mostLost = std::max(mostLost, changesLost(run, hash));
+                const auto at = size_t(moment);
+                ++killsAt[at];
+                newStateAt[at] += hash == run.underWay && !run.underWay.isEmpty() ? 1 : 0;
+                temporaryLeftAt[at] += temporaryFiles(dataFolder()).isEmpty() ? 0 : 1;
+                continue;
+            }
             const bool finished = hash == run.finished;
             const bool written = run.writing.size() == 1 && hash == run.writing.first();
             QVERIFY2(finished || written,
@@ -331,10 +393,10 @@ private Q_SLOTS:
 
         // One more start, which must clear what the last kill left and change nothing else.
         const QByteArray last = readAll(dayFile());
-        Child check(childArgs(u"0"_s, last) << u"0"_s, dataFolder());
+        Child check(childArgs(u"0"_s, last, background) << u"0"_s, dataFolder());
         QVERIFY(check.started());
         QVERIFY(check.finish());
-        QCOMPARE(parse(check.output(), {}).strays, 0);
+        QCOMPARE(parse(check.output(), {}, background).strays, 0);
         QVERIFY(temporaryFiles(dataFolder()).isEmpty());
         QCOMPARE(readAll(dayFile()), last);
 
@@ -342,6 +404,9 @@ private Q_SLOTS:
         QVERIFY(file);
         qInfo("%d steps; the day file is now %lld bytes with %lld archive days", steps, last.size(),
               file->archive ? file->archive->size() : 0);
+        if (background)
+            qInfo("a kill cost at most %d changes, all made after the write on disk began",
+                  mostLost);
         for (size_t i = 0; i < momentNames.size(); ++i)
             qInfo("killed at \"%s\": %d times, the new state on disk %d, a temporary file left %d",
                   momentNames[i], killsAt[i], newStateAt[i], temporaryLeftAt[i]);

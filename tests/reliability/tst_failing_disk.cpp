@@ -1,8 +1,9 @@
 // Saves that fail on a real file system: a write cut short by the file size limit (any user),
 // and, where this process may mount a tmpfs of its own (root), a full disk and a read-only
-// data folder. The state in memory stays authoritative, the next change tries again, the quit
-// path saves once there is room, and the old day file is never truncated or replaced by part
-// of the new one. The window says so while it lasts.
+// data folder; each with the writes in the caller's flow and on the store's writer thread. The
+// state in memory stays authoritative, the next change tries again, the quit path saves once there
+// is room, and the old day file is never truncated or replaced by part of the new one. The window
+// says so while it lasts.
 #include "app/app_delegate.h"
 #include "app/main_window.h"
 #include "day_state.h"
@@ -10,6 +11,7 @@
 #include "state/notice_board.h"
 #include "state/selection_model.h"
 #include "state/uistate.h"
+#include "support/held_disk.h"
 #include "support/real_desktop.h"
 #include "support/store_fixture.h"
 #include "views/common/text_block.h"
@@ -27,11 +29,13 @@
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
+#include <latch>
 #include <memory>
 #include <optional>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -165,6 +169,7 @@ void runFullDiskCycle(StoreFixture& f, Store& store, const std::function<bool()>
 
     QVERIFY(refuse());
     store.addLines(u"Written while the disk is full"_s, false);
+    QVERIFY(store.flush());
     QVERIFY(store.lastSaveFailed());
     QCOMPARE(store.lastSaveError(), error); // the first failure, not that of the clean-up
     QVERIFY(holds(store, u"Written while the disk is full"_s)); // memory is authoritative
@@ -173,6 +178,7 @@ void runFullDiskCycle(StoreFixture& f, Store& store, const std::function<bool()>
     QCOMPARE(temporaryFiles(f.dataFolder()), QStringList());
     f.time.advance(1000);
     store.addLines(u"A second one"_s, false);
+    QVERIFY(store.flush());
     QVERIFY(store.lastSaveFailed());
     QCOMPARE(bytesOf(f.dayFilePath()), old);
 
@@ -180,6 +186,7 @@ void runFullDiskCycle(StoreFixture& f, Store& store, const std::function<bool()>
     QVERIFY(allow());
     f.time.advance(1000);
     store.addLines(u"Written once there is room"_s, false);
+    QVERIFY(store.flush());
     QVERIFY(!store.lastSaveFailed());
     QCOMPARE(store.lastSaveError(), 0);
     QCOMPARE(bytesOf(f.dayFilePath()), encodedState(store));
@@ -189,6 +196,7 @@ void runFullDiskCycle(StoreFixture& f, Store& store, const std::function<bool()>
     QVERIFY(refuse());
     f.time.advance(1000);
     store.setDone({store.items().first().id}, true);
+    QVERIFY(store.flush());
     QVERIFY(store.lastSaveFailed());
     QVERIFY(!store.retryFailedSave());
     QCOMPARE(bytesOf(f.dayFilePath()), saved);
@@ -207,12 +215,15 @@ struct Launch {
     DesktopServices desktop;
     std::unique_ptr<AppDelegate> delegate;
 
-    AppDelegate& start(const QString& dataRoot, bool todayWindow) {
+    AppDelegate& start(const QString& dataRoot, bool todayWindow, bool background,
+                       std::shared_ptr<DiskIo> disk = nullptr) {
         AppServices services;
         services.prefs = &prefs;
         services.dataRoot = dataRoot;
         services.clock = &time;
         services.scheduler = &time;
+        services.disk = std::move(disk);
+        services.writeInBackground = background;
         provideRealDesktop(services, desktop);
         delegate = std::make_unique<AppDelegate>(services);
         if (todayWindow) {
@@ -228,6 +239,12 @@ struct Launch {
     }
 };
 
+void addWriteModes() {
+    QTest::addColumn<bool>("background");
+    QTest::newRow("in the caller's flow") << false;
+    QTest::newRow("on the writer thread") << true;
+}
+
 } // namespace
 
 #define SKIP_WITHOUT_TMPFS()                                                                       \
@@ -240,8 +257,11 @@ class FailingDiskTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void shouldKeepTheOldFileWhenAWriteIsCutShort_data() { addWriteModes(); }
     void shouldKeepTheOldFileWhenAWriteIsCutShort() {
+        QFETCH(bool, background);
         StoreFixture f;
+        f.background = background;
         f.writeDayFile(yearOfArchive());
         Store& store = f.start();
         const qint64 size = bytesOf(f.dayFilePath()).size();
@@ -251,26 +271,34 @@ private Q_SLOTS:
             EFBIG);
     }
 
+    void shouldKeepTheOldFileOnAFullDisk_data() { addWriteModes(); }
     void shouldKeepTheOldFileOnAFullDisk() {
+        QFETCH(bool, background);
         SKIP_WITHOUT_TMPFS();
         StoreFixture f;
+        f.background = background;
         SmallDisk disk(f.root.path(), 2048);
         QVERIFY(disk.mounted());
         f.writeDayFile(yearOfArchive());
         Store& store = f.start();
+        QVERIFY(store.flush()); // the start's backup, before the disk fills
         const qint64 size = bytesOf(f.dayFilePath()).size();
         // Half the file fits: the temporary file is cut off part-way.
         runFullDiskCycle(
             f, store, [&] { return disk.fill(size / 2); }, [&] { return disk.empty(); }, ENOSPC);
     }
 
+    void shouldKeepTheOldFileInAReadOnlyFolder_data() { addWriteModes(); }
     void shouldKeepTheOldFileInAReadOnlyFolder() {
+        QFETCH(bool, background);
         SKIP_WITHOUT_TMPFS();
         StoreFixture f;
+        f.background = background;
         SmallDisk disk(f.root.path(), 2048);
         QVERIFY(disk.mounted());
         f.writeDayFile(yearOfArchive());
         Store& store = f.start();
+        QVERIFY(store.flush()); // the start's backup, before the disk fills
         runFullDiskCycle(
             f, store, [&] { return disk.setReadOnly(true); },
             [&] { return disk.setReadOnly(false); }, EROFS);
@@ -309,12 +337,18 @@ private Q_SLOTS:
     void shouldShowTheNoticeUntilSavingWorksAgain_data() {
         QTest::addColumn<bool>("fullDisk");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("full disk") << true << u"the disk is full"_s;
-        QTest::newRow("file size limit") << false << u"the system reported an error"_s;
+        QTest::addColumn<bool>("background");
+        for (const bool background : {false, true}) {
+            const char* mode = background ? ", writer thread" : "";
+            QTest::addRow("full disk%s", mode) << true << u"the disk is full"_s << background;
+            QTest::addRow("file size limit%s", mode)
+                << false << u"the system reported an error"_s << background;
+        }
     }
     void shouldShowTheNoticeUntilSavingWorksAgain() {
         QFETCH(bool, fullDisk);
         QFETCH(QString, reason);
+        QFETCH(bool, background);
         if (fullDisk)
             SKIP_WITHOUT_TMPFS();
         QTemporaryDir data;
@@ -325,10 +359,11 @@ private Q_SLOTS:
         }
         FileSizeLimit limit;
         Launch launch;
-        AppDelegate& delegate = launch.start(data.path(), true);
+        AppDelegate& delegate = launch.start(data.path(), true, background);
         ManualTime& time = launch.time;
         Store& store = delegate.store();
         const auto notice = [&]() -> QString {
+            store.flush();
             QCoreApplication::processEvents();
             auto* bar = delegate.window()->findChild<NoticeBar*>(u"notice:saving"_s);
             return bar && bar->isVisible() ? bar->textBlock()->text() : QString();
@@ -363,21 +398,25 @@ private Q_SLOTS:
 
     // The session ends (SIGTERM) after a change that did not reach a full disk; by then there
     // is room again, and the quit path writes it.
+    void shouldSaveOnTheWayOutOnceThereIsRoom_data() { addWriteModes(); }
     void shouldSaveOnTheWayOutOnceThereIsRoom() {
+        QFETCH(bool, background);
         SKIP_WITHOUT_TMPFS();
         QTemporaryDir data;
         SmallDisk disk(data.path(), 2048);
         QVERIFY(disk.mounted());
         Launch launch;
-        AppDelegate& delegate = launch.start(data.path(), false);
+        AppDelegate& delegate = launch.start(data.path(), false, background);
         ManualTime& time = launch.time;
         Store& store = delegate.store();
         store.addLines(u"Saved before the disk filled"_s, false);
+        QVERIFY(store.flush());
         QVERIFY(!store.lastSaveFailed());
 
         QVERIFY(disk.fill(0));
         time.advance(1000);
         store.addLines(u"Only in memory for now"_s, false);
+        QVERIFY(store.flush());
         QVERIFY(store.lastSaveFailed());
         QVERIFY(disk.empty());
 
@@ -391,6 +430,42 @@ private Q_SLOTS:
         QVERIFY(file);
         QCOMPARE(file->items, store.items());
         QVERIFY(holds(store, u"Only in memory for now"_s));
+    }
+
+    // The user quits while the writer stands inside a write, with a later change waiting
+    // behind it: the way out (the quit command's, which SIGTERM takes too) waits for both.
+    void shouldFinishTheWritesUnderWayBeforeQuitting() {
+        QTemporaryDir data;
+        // Of some size, so that the writes outlast the quit path if it did not wait.
+        QVERIFY(QDir().mkpath(data.filePath(u"Wendle"_s)));
+        QFile file(data.filePath(u"Wendle/today.json"_s));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(encodeDayFile(yearOfArchive()));
+        file.close();
+        auto disk = std::make_shared<HeldDisk>();
+        Launch launch;
+        AppDelegate& delegate = launch.start(data.path(), false, true, disk);
+        Store& store = delegate.store();
+        QVERIFY(store.flush());
+        disk->hold();
+        store.addLines(u"Written as the session ends"_s, false);
+        QVERIFY(disk->waitUntilHeld());
+        launch.time.advance(1000);
+        store.addLines(u"Waiting behind it"_s, false);
+
+        std::latch quitting(1);
+        std::thread letGo([&] {
+            quitting.wait();
+            disk->release();
+        });
+        quitting.count_down();
+        delegate.quit();
+        // No flush here: the quit path has waited.
+        const QByteArray onDisk = bytesOf(store.fileURL());
+        letGo.join();
+        QCOMPARE(onDisk, encodedState(store));
+        QVERIFY(holds(store, u"Waiting behind it"_s));
+        QVERIFY(!store.lastSaveFailed());
     }
 };
 

@@ -23,6 +23,7 @@ struct StoreFixture {
     bool reduceMotion = false;
     std::shared_ptr<DiskIo> disk;
     FakeFileWatcher watcher;
+    bool background = false; // writes on the store's writer thread; wait with Store::flush()
     std::unique_ptr<Store> store;
 
     QString dataFolder() const { return root.path() + QStringLiteral("/Wendle"); }
@@ -37,6 +38,7 @@ struct StoreFixture {
         s.reduceMotion = [this] { return reduceMotion; };
         s.disk = disk;
         s.dayFileWatcher = &watcher;
+        s.writeInBackground = background;
         return s;
     }
 

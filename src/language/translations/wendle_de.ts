@@ -586,6 +586,11 @@
         <translation>Durch die Notizen gehen</translation>
     </message>
     <message>
+        <location filename="../keys.cpp" line="103"/>
+        <source>Next part of the window</source>
+        <translation>Nächster Bereich des Fensters</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="104"/>
         <source>Move task</source>
         <translation>Aufgabe verschieben</translation>

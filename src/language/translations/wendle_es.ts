@@ -586,6 +586,11 @@
         <translation>Recorrer las notas</translation>
     </message>
     <message>
+        <location filename="../keys.cpp" line="103"/>
+        <source>Next part of the window</source>
+        <translation>Siguiente parte de la ventana</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="104"/>
         <source>Move task</source>
         <translation>Mover tarea</translation>

@@ -586,6 +586,11 @@
         <translation>Parcourir les notes</translation>
     </message>
     <message>
+        <location filename="../keys.cpp" line="103"/>
+        <source>Next part of the window</source>
+        <translation>Partie suivante de la fenêtre</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="104"/>
         <source>Move task</source>
         <translation>Déplacer la tâche</translation>

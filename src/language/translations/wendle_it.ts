@@ -586,6 +586,11 @@
         <translation>Scorri le note</translation>
     </message>
     <message>
+        <location filename="../keys.cpp" line="103"/>
+        <source>Next part of the window</source>
+        <translation>Parte successiva della finestra</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="104"/>
         <source>Move task</source>
         <translation>Sposta attività</translation>

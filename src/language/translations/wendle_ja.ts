@@ -586,6 +586,11 @@
         <translation>メモを順に移動</translation>
     </message>
     <message>
+        <location filename="../keys.cpp" line="103"/>
+        <source>Next part of the window</source>
+        <translation>ウィンドウの次の部分へ</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="104"/>
         <source>Move task</source>
         <translation>タスクを移動</translation>

@@ -586,6 +586,11 @@
         <translation>메모 사이 이동</translation>
     </message>
     <message>
+        <location filename="../keys.cpp" line="103"/>
+        <source>Next part of the window</source>
+        <translation>창의 다음 부분으로</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="104"/>
         <source>Move task</source>
         <translation>할 일 이동</translation>

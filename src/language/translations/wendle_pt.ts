@@ -586,6 +586,11 @@
         <translation>Percorrer as notas</translation>
     </message>
     <message>
+        <location filename="../keys.cpp" line="103"/>
+        <source>Next part of the window</source>
+        <translation>Próxima parte da janela</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="104"/>
         <source>Move task</source>
         <translation>Mover tarefa</translation>

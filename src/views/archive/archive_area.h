@@ -19,8 +19,6 @@ public:
     explicit ArchiveArea(const ViewContext& context, QWidget* parent = nullptr);
 
     ArchiveView* pane() const { return m_pane; }
-    TextButton* todayButton() const { return m_today; }
-    ArchiveSearchField* searchField() const { return m_search; }
 
 private:
     void refresh();

@@ -3,6 +3,7 @@
 #include "language/i18n.h"
 #include "state/selection_model.h"
 #include "store/store.h"
+#include "views/archive/archive_accessible.h"
 #include "views/archive/archive_selection.h"
 #include "views/common/archive_text.h"
 #include "views/common/menu_style.h"
@@ -47,7 +48,10 @@ ArchivePastView::ArchivePastView(const ViewContext& context, QWidget* parent)
     , m_context(context)
     , m_measuredTo(firstMeasured)
     , m_measuring(new QTimer(this)) {
+    archiveAccessible::install();
     setObjectName(u"archivePast"_s);
+    // F6 and Tab reach it; a click selects without taking the focus from a field.
+    setFocusPolicy(Qt::TabFocus);
     m_measuring->setSingleShot(true);
     m_measuring->setInterval(0);
     connect(m_measuring, &QTimer::timeout, this, &ArchivePastView::measureMore);
@@ -81,6 +85,7 @@ void ArchivePastView::setDays(const QList<archiveDays::PastDay>& days, const QDa
     m_placedWidth = -1;
     updateGeometry();
     update();
+    archiveAccessible::daysChanged(this);
 }
 
 const QString& ArchivePastView::label(int dayIndex) const {
@@ -260,6 +265,16 @@ int ArchivePastView::dayTop(int dayIndex) {
     return m_placed[m_headerRow[dayIndex]].top;
 }
 
+QRect ArchivePastView::placedEntryRect(int dayIndex, int entryIndex) const {
+    if (dayIndex < 0 || dayIndex >= m_days.size())
+        return {};
+    place(width());
+    const int header = m_headerRow[dayIndex];
+    const Placed& placed =
+        dayIndex < m_placedExact ? m_placed[header + 1 + entryIndex] : m_placed[header];
+    return QRect(0, placed.top, width(), placed.height);
+}
+
 const ArchivePastView::Placed* ArchivePastView::placedAt(int y) const {
     place(width());
     const auto it = std::upper_bound(m_placed.cbegin(), m_placed.cend(), y,
@@ -361,6 +376,11 @@ void ArchivePastView::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
+void ArchivePastView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    archiveAccessible::focusLead(this);
+}
+
 void ArchivePastView::contextMenuEvent(QContextMenuEvent* event) {
     const std::optional<TaskId> id = entryAt(event->pos());
     if (!id) {
@@ -375,11 +395,7 @@ void ArchivePastView::contextMenuEvent(QContextMenuEvent* event) {
 
 QMenu* ArchivePastView::makeContextMenu(const TaskId& id) {
     const QString deleteText = I18n::t(u"Delete"_s);
-    auto* menu = new QMenu(this);
-    menu->setObjectName(u"archivedRowMenu"_s);
-    auto* style = new MenuStyle(deleteText);
-    style->setParent(menu);
-    menu->setStyle(style);
+    QMenu* menu = rowMenu(this, u"archivedRowMenu"_s, deleteText);
 
     SelectionModel* sel = m_context.sel;
     Store* store = m_context.store;

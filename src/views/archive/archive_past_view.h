@@ -39,6 +39,8 @@ public:
     void setDays(const QList<archiveDays::PastDay>& days, const QDateTime& now, const Look& look);
     const QList<archiveDays::PastDay>& days() const { return m_days; }
     QStringList headers() const;
+    const QString& dayLabel(int dayIndex) const { return label(dayIndex); }
+    const ViewContext& context() const { return m_context; }
 
     // Measures every day that begins above y, in this widget's coordinates.
     void measureThrough(int y);
@@ -48,6 +50,9 @@ public:
     QRect entryRect(const TaskId& id);
     int dayTop(int dayIndex);
     std::optional<TaskId> entryAt(QPoint point) const;
+    // Where an entry lies as placed now, measuring nothing: a day not yet measured gives its
+    // whole block.
+    QRect placedEntryRect(int dayIndex, int entryIndex) const;
 
     // The context menu of an entry, built afresh; the caller owns it.
     QMenu* makeContextMenu(const TaskId& id);
@@ -63,6 +68,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     struct Placed {

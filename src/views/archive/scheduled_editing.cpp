@@ -1,5 +1,6 @@
 #include "views/archive/scheduled_editing.h"
 
+#include "model/find_by_id.h"
 #include "store/store.h"
 
 #include <algorithm>
@@ -24,12 +25,9 @@ ScheduledEditing::ScheduledEditing(Store& store, QObject* parent)
 }
 
 std::optional<ScheduledItem> ScheduledEditing::find(const TaskId& id) const {
-    const ScheduledList& list = m_store.scheduled();
-    const auto it = std::find_if(list.cbegin(), list.cend(),
-                                 [&](const ScheduledItem& entry) { return entry.id == id; });
-    if (it == list.cend())
-        return std::nullopt;
-    return *it;
+    if (const ScheduledItem* entry = findById(m_store.scheduled(), id))
+        return *entry;
+    return std::nullopt;
 }
 
 void ScheduledEditing::setScheduledDraft(const QString& text) {

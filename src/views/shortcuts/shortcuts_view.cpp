@@ -103,6 +103,7 @@ QList<ShortcutsView::Row> ShortcutsView::list() const {
         {keyName(Qt::Key_Space), I18n::t(u"Tick"_s)},
         {keyName(Qt::Key_Return), I18n::t(u"Edit"_s)},
         {keyName(Qt::Key_Tab) + u" / "_s + keyName(Qt::Key_Down), I18n::t(u"Walk the notes"_s)},
+        {keyName(Qt::Key_F6), I18n::t(u"Next part of the window"_s)},
         {keyName(Qt::CTRL | Qt::Key_Up) + u' ' + keyName(Qt::CTRL | Qt::Key_Down),
          I18n::t(u"Move task"_s)},
         {keyName(Qt::Key_Delete), I18n::t(u"Delete"_s)},

@@ -35,7 +35,6 @@ public:
 
     // Takes the keyboard focus on the next turn of the event loop, when in a window.
     void requestFocus();
-    bool reportsFocus() const { return m_focused; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

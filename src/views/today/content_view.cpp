@@ -38,6 +38,9 @@ QScrollArea* makeScroll(QWidget* parent, QWidget* content) {
     auto* scroll = new QScrollArea(parent);
     scroll->setObjectName(u"listScroll"_s);
     scroll->setFrameShape(QFrame::NoFrame);
+    // A press on the list takes the focus from a field, as before; Tab and F6 reach the list
+    // inside, not its frame.
+    scroll->setFocusPolicy(Qt::ClickFocus);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The bar stays hidden; a thin handle over the list's trailing edge stands in for it.
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -1,13 +1,35 @@
 #include "state/selection_model.h"
 #include "state/uistate.h"
 #include "store/store.h"
+#include "views/archive/archive_search_field.h"
 #include "views/today/add_field.h"
+#include "views/today/composer.h"
 #include "views/today/content_view.h"
 #include "views/today/footer_view.h"
 #include "views/today/header_view.h"
 #include "views/today/task_list_view.h"
 
+#include <QApplication>
+#include <QLineEdit>
+
 namespace wendle {
+
+// A field that closes while it has the keys hands them back to the entry field (in the archive,
+// to its search field), as before it opened; not on to the next button in Tab order.
+bool ContentView::focusNextPrevChild(bool next) {
+    const QWidget* focused = QApplication::focusWidget();
+    if (focused && !focused->isVisible() && isAncestorOf(focused)) {
+        const auto* search = m_archiveSlot->findChild<ArchiveSearchField*>();
+        for (QWidget* home : {static_cast<QWidget*>(m_composer),
+                              search ? static_cast<QWidget*>(search->field()) : nullptr}) {
+            if (home && home->isVisible()) {
+                home->setFocus(Qt::OtherFocusReason);
+                return true;
+            }
+        }
+    }
+    return QWidget::focusNextPrevChild(next);
+}
 
 void ContentView::setAddFocused(bool focused) {
     if (focused == m_addFocused)

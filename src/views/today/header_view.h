@@ -31,7 +31,6 @@ public:
 
     TextBlock* title() const { return m_title; }
     TextBlock* dayCount() const { return m_dayCount; }
-    TextBlock* archiveCount() const { return m_archiveCount; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

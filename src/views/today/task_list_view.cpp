@@ -1,6 +1,7 @@
 #include "views/today/task_list_view.h"
 
 #include "language/i18n.h"
+#include "model/find_by_id.h"
 #include "model/visibility.h"
 #include "state/selection_model.h"
 #include "state/uistate.h"
@@ -75,6 +76,8 @@ TaskListView::TaskListView(const ViewContext& context, TodayActions* actions, QW
     , m_measuring(new QTimer(this)) {
     useAccessible<TaskListView, TaskListAccessible>();
     setObjectName(u"taskList"_s);
+    // F6 and Tab reach the list; a click selects without taking the focus from a field.
+    setFocusPolicy(Qt::TabFocus);
     setAcceptDrops(true);
     // The scroll area asks the height for its width, which is the rows' height: at least the
     // visible height, so that empty space below the rows takes drops.
@@ -401,9 +404,7 @@ TodoList TaskListView::shownItems() const {
 }
 
 int TaskListView::indexOf(const TaskId& id) const {
-    const auto it = std::find_if(m_lines.cbegin(), m_lines.cend(),
-                                 [&](const Line& line) { return line.id == id; });
-    return it == m_lines.cend() ? -1 : int(it - m_lines.cbegin());
+    return int(indexOfId(m_lines, id));
 }
 
 QRect TaskListView::rowRect(int index) {

@@ -1,5 +1,7 @@
 #include "views/today/today_actions.h"
 
+#include "model/find_by_id.h"
+#include "state/click_selection.h"
 #include "state/selection_model.h"
 #include "store/store.h"
 #include "views/today/pasted_tasks.h"
@@ -14,16 +16,6 @@
 
 namespace wendle {
 
-namespace {
-
-const TodoItem* findTask(const TodoList& list, const TaskId& id) {
-    const auto it = std::find_if(list.cbegin(), list.cend(),
-                                 [&](const TodoItem& item) { return item.id == id; });
-    return it == list.cend() ? nullptr : &*it;
-}
-
-} // namespace
-
 TodayActions::TodayActions(const ViewContext& context, QObject* parent)
     : QObject(parent)
     , m_context(context) {}
@@ -37,32 +29,11 @@ QList<TaskId> TodayActions::targetIDs(const TaskId& id) const {
 
 void TodayActions::select(const TaskId& id, Qt::KeyboardModifiers modifiers) {
     SelectionModel& sel = *m_context.sel;
-    const QList<TaskId> ids = today::visibleIDs(*m_context.store);
-
-    bool plain = true;
-    if (modifiers & Qt::ControlModifier) {
-        plain = false;
-        QSet<TaskId> selection = sel.selection();
-        if (selection.remove(id)) {
-            sel.setSelection(selection);
-        } else {
-            selection.insert(id);
-            sel.setAnchorID(id);
-            sel.setLeadID(id);
-            sel.setSelection(selection);
-        }
-    } else if (modifiers & Qt::ShiftModifier) {
-        const qsizetype a = sel.anchorID() ? ids.indexOf(*sel.anchorID()) : -1;
-        const qsizetype b = ids.indexOf(id);
-        if (a >= 0 && b >= 0) {
-            plain = false;
-            const auto run = ids.sliced(qMin(a, b), qAbs(a - b) + 1);
-            sel.setLeadID(id);
-            sel.setSelection(QSet<TaskId>(run.cbegin(), run.cend()));
-        }
-    }
-    if (plain)
-        sel.selectOnly(id);
+    const RangeSelection next = clickSelection({sel.selection(), sel.anchorID(), sel.leadID()},
+                                               today::visibleIDs(*m_context.store), id, modifiers);
+    sel.setAnchorID(next.anchor);
+    sel.setLeadID(next.lead);
+    sel.setSelection(next.selection);
 
     if (QWidget* focused = QApplication::focusWidget())
         focused->clearFocus();
@@ -87,12 +58,11 @@ void TodayActions::tickDemo(const QString& text) {
 void TodayActions::writeItem(const TodoItem& item) {
     Store& store = *m_context.store;
     const TodoList& items = store.items();
-    const auto it = std::find_if(items.cbegin(), items.cend(),
-                                 [&](const TodoItem& t) { return t.id == item.id; });
-    if (it == items.cend() || *it == item)
+    const qsizetype index = indexOfId(items, item.id);
+    if (index < 0 || items[index] == item)
         return;
     TodoList next = items;
-    next[it - items.cbegin()] = item;
+    next[index] = item;
     store.setItems(std::move(next));
 }
 
@@ -121,7 +91,7 @@ void TodayActions::tomorrowTargets(const TaskId& id) {
 }
 
 void TodayActions::toggleTargets(const TaskId& id) {
-    const TodoItem* item = findTask(m_context.store->items(), id);
+    const TodoItem* item = findById(m_context.store->items(), id);
     if (!item)
         return;
     const bool done = !item->done;
@@ -129,7 +99,7 @@ void TodayActions::toggleTargets(const TaskId& id) {
 }
 
 void TodayActions::highlightTargets(const TaskId& id) {
-    const TodoItem* item = findTask(m_context.store->items(), id);
+    const TodoItem* item = findById(m_context.store->items(), id);
     if (!item)
         return;
     const bool highlighted = !item->highlighted;
@@ -142,7 +112,7 @@ void TodayActions::pin(const TaskId& id) {
 
 void TodayActions::sendToDay(const TaskId& id, const DayKey& day) {
     removeFromSelection({id});
-    const TodoItem* item = findTask(m_context.store->items(), id);
+    const TodoItem* item = findById(m_context.store->items(), id);
     if (!item)
         return;
     m_context.store->sendToDay(*item, day);
@@ -159,7 +129,7 @@ void TodayActions::rowDoubleClicked(const TaskId& id) {
 }
 
 void TodayActions::rowDragStarted(const TaskId& id, QWidget* source) {
-    const TodoItem* item = findTask(m_context.store->items(), id);
+    const TodoItem* item = findById(m_context.store->items(), id);
     if (!item)
         return;
     m_draggingID = id;

@@ -105,7 +105,7 @@ void ShortcutsViewTest::shouldNameTheKeysTheLinuxWay() {
     QCOMPARE(keysOf(view.adding()),
              (QStringList{u"Return"_s, u"Shift+Return"_s, u"Alt+Return"_s, u"Ctrl+Shift+Space"_s}));
     QCOMPARE(keysOf(view.list()),
-             (QStringList{u"Space"_s, u"Return"_s, u"Tab / Down"_s, u"Ctrl+Up Ctrl+Down"_s,
+             (QStringList{u"Space"_s, u"Return"_s, u"Tab / Down"_s, u"F6"_s, u"Ctrl+Up Ctrl+Down"_s,
                           u"Del"_s, u"Ctrl+Z"_s, u"Ctrl+Shift+C"_s, u"Ctrl+Shift+V"_s}));
     QCOMPARE(shown(view, u"markers"_s),
              (QStringList{u"Notes & markers"_s, u"// … | Add note"_s, u"// … // … | Another note"_s,
@@ -129,7 +129,8 @@ void ShortcutsViewTest::shouldRedrawInGermanWhileOpen() {
     QCOMPARE(list.value(0), u"Mit der Liste arbeiten"_s);
     QCOMPARE(list.value(1), u"Leertaste | Abhaken"_s);
     QVERIFY(list.value(2).startsWith(u"Return | "_s));
-    QVERIFY(list.value(5).startsWith(u"Entf | "_s));
+    QCOMPARE(list.value(4), u"F6 | Nächster Bereich des Fensters"_s);
+    QVERIFY(list.value(6).startsWith(u"Entf | "_s));
     QCOMPARE(shown(view, u"adding"_s).value(0), u"Aufgaben hinzufügen"_s);
     QCOMPARE(view.list().first().keys, u"Leertaste"_s);
     // and the longer German names of keys still fit their field whole

@@ -1,5 +1,6 @@
-#include "app/note_walk.h"
+#include "views/today/note_walk.h"
 
+#include "model/find_by_id.h"
 #include "platform/scheduler.h"
 #include "state/selection_model.h"
 #include "store/store.h"
@@ -10,14 +11,8 @@ namespace wendle::noteWalk {
 
 namespace {
 
-qsizetype indexOf(const TodoList& items, const TaskId& id) {
-    const auto found = std::find_if(items.cbegin(), items.cend(),
-                                    [&](const TodoItem& item) { return item.id == id; });
-    return found == items.cend() ? -1 : found - items.cbegin();
-}
-
 int noteCount(const Store& store, const TaskId& id) {
-    const qsizetype at = indexOf(store.items(), id);
+    const qsizetype at = indexOfId(store.items(), id);
     return at < 0 ? 0 : int(store.items()[at].notes.size());
 }
 
@@ -31,7 +26,7 @@ void beginHop(const KeyContext& context) {
 
 bool cleanupNote(Store& store, const TaskId& id, int index) {
     TodoList items = store.items();
-    const qsizetype at = indexOf(items, id);
+    const qsizetype at = indexOfId(items, id);
     if (at < 0 || index < 0 || index >= items[at].notes.size())
         return false;
     QStringList& notes = items[at].notes;
@@ -50,7 +45,7 @@ void intoNotes(const KeyContext& context, const TaskId& id) {
     beginHop(context);
     sel.setEditingID(std::nullopt);
     TodoList items = context.store->items();
-    const qsizetype at = indexOf(items, id);
+    const qsizetype at = indexOfId(items, id);
     if (at >= 0 && items[at].notes.isEmpty()) {
         items[at].notes.append(QString());
         context.store->setItems(std::move(items));

@@ -1,9 +1,9 @@
-#include "app/archive_keys.h"
+#include "views/archive/archive_keys.h"
 
-#include "app/range_step.h"
 #include "state/selection_model.h"
 #include "state/uistate.h"
 #include "store/store.h"
+#include "views/common/range_step.h"
 
 namespace wendle {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/key_context.h"
-#include "app/key_stroke.h"
+#include "views/common/key_context.h"
+#include "views/common/key_stroke.h"
 
 namespace wendle {
 

@@ -1,22 +1,12 @@
 #pragma once
 
-#include "model/todo_item.h"
+#include "state/range_selection.h"
 
 #include <QList>
-#include <QSet>
 
 #include <optional>
 
 namespace wendle {
-
-// The selection of one pane with the two ends of its range.
-struct RangeSelection {
-    QSet<TaskId> selection;
-    std::optional<TaskId> anchor;
-    std::optional<TaskId> lead;
-
-    friend bool operator==(const RangeSelection&, const RangeSelection&) = default;
-};
 
 // One keyboard step through the visible order, dir -1 up or +1 down, stopping at either end.
 // Without extend the selection moves to the next entry; with extend it becomes the run from the

@@ -1,9 +1,9 @@
-#include "app/list_keys.h"
+#include "views/today/list_keys.h"
 
-#include "app/range_step.h"
 #include "model/visibility.h"
 #include "state/selection_model.h"
 #include "store/store.h"
+#include "views/common/range_step.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

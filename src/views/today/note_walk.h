@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/key_context.h"
 #include "model/todo_item.h"
+#include "views/common/key_context.h"
 
 namespace wendle {
 

@@ -1,4 +1,4 @@
-#include "app/key_stroke.h"
+#include "views/common/key_stroke.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

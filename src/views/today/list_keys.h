@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/key_context.h"
-#include "app/key_stroke.h"
 #include "model/todo_item.h"
+#include "views/common/key_context.h"
+#include "views/common/key_stroke.h"
 
 #include <QList>
 #include <QSet>

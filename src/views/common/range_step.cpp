@@ -1,4 +1,4 @@
-#include "app/range_step.h"
+#include "views/common/range_step.h"
 
 #include <algorithm>
 
