@@ -2,6 +2,7 @@
 
 #include "language/i18n.h"
 #include "state/selection_model.h"
+#include "views/today/row_view.h"
 #include "views/today/task_item_accessible.h"
 #include "views/today/task_list_view.h"
 
@@ -137,9 +138,10 @@ QAccessibleInterface* TaskListAccessible::childAt(int x, int y) const {
     const QPoint local = view->mapFromGlobal(QPoint(x, y));
     if (!view->visibleRect().contains(local))
         return nullptr;
-    for (int row = 0; row < view->rowCount(); ++row) {
-        if (view->rowRect(row).contains(local))
-            return child(row);
+    // What is in view is a row widget: no need to lay out the rest of a long list.
+    for (const RowView* row : view->rows()) {
+        if (row->geometry().contains(local))
+            return const_cast<TaskListAccessible*>(this)->item(row->id());
     }
     return nullptr;
 }

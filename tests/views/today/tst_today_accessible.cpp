@@ -94,6 +94,9 @@ private Q_SLOTS:
         QCOMPARE(bool(tick->state().checked), checked);
         QCOMPARE(bool(item->state().checked), checked);
         QVERIFY(item->rect().contains(tick->rect()));
+        // Found where it lies on the screen, as a reader's pointer review finds it.
+        QCOMPARE(list->childAt(item->rect().center().x(), item->rect().center().y()), item);
+        QCOMPARE(item->childAt(tick->rect().center().x(), tick->rect().center().y()), tick);
     }
 
     // Rows out of view are no widgets, but every task is an item.
