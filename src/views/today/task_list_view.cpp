@@ -9,6 +9,7 @@
 #include "views/common/accessible_factory.h"
 #include "views/common/scroll_motion.h"
 #include "views/common/view_fonts.h"
+#include "views/today/row_accessible.h"
 #include "views/today/row_placement.h"
 #include "views/today/row_view.h"
 #include "views/today/task_list_accessible.h"
@@ -75,6 +76,8 @@ TaskListView::TaskListView(const ViewContext& context, TodayActions* actions, QW
     , m_heights(actions)
     , m_measuring(new QTimer(this)) {
     useAccessible<TaskListView, TaskListAccessible>();
+    // Before any row is made: a row's parts ask for it as they are made.
+    useAccessible<RowView, RowAccessible>();
     setObjectName(u"taskList"_s);
     // F6 and Tab reach the list; a click selects without taking the focus from a field.
     setFocusPolicy(Qt::TabFocus);

@@ -1,6 +1,7 @@
 #include "language/i18n.h"
 #include "support/accessible_events.h"
 #include "view_fixture.h"
+#include "views/common/inline_editor.h"
 #include "views/common/text_block.h"
 #include "views/today/header_view.h"
 
@@ -278,6 +279,33 @@ private Q_SLOTS:
         QVERIFY(field->text(QAccessible::Name) != u"Add a task"_s);
         QCOMPARE(events.count(QAccessible::DescriptionChanged, rent), 1);
         QCOMPARE(events.count(QAccessible::NameChanged, rent->child(0)), 1);
+    }
+
+    // The field that edits a task in place is inside the task's item, where a reader is.
+    void shouldHoldTheOpenFieldInsideTheTask() {
+        AccessibleEvents events;
+        ViewFixture f;
+        f.start(markedDay());
+        QAccessibleInterface* rent = itemNamed(f, u"Pay rent"_s);
+        QCOMPARE(rent->childCount(), 1);
+
+        const TaskId id = f.find(u"Pay rent"_s)->id;
+        f.sel->selectOnly(id);
+        f.sel->setEditingID(id);
+        InlineEditor* editor = f.row(id)->titleEditor();
+        QVERIFY(editor);
+        QCOMPARE(rent->childCount(), 2);
+        QAccessibleInterface* row = rent->child(1);
+        QCOMPARE(row->parent(), rent);
+        QCOMPARE(rent->indexOfChild(row), 1);
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(editor);
+        QCOMPARE(row->childCount(), 1);
+        QCOMPARE(row->child(0), field);
+        QCOMPARE(field->parent(), row);
+        QCOMPARE(field->role(), QAccessible::EditableText);
+
+        f.sel->setEditingID(std::nullopt);
+        QCOMPARE(rent->childCount(), 1);
     }
 
     // A paste of many tasks is one change of the list, not an event for each.
