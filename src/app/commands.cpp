@@ -49,7 +49,8 @@ QActionGroup* Commands::addChoices(const QString& name, const QList<CommandChoic
     if (!group) {
         group = new QActionGroup(this);
         group->setObjectName(name);
-        group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+        // check() keeps one checked; an exclusive group would draw radio dots for check marks.
+        group->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
     }
     for (const CommandChoice& c : choices) {
         const QString value = QString::fromUtf8(c.value);

@@ -53,10 +53,6 @@ std::optional<QDateTime> startOfDayKey(QStringView key) {
     return startOfDay(*date);
 }
 
-QDateTime atHour(QDate date, int hour) {
-    return QDateTime(date, QTime(hour, 0));
-}
-
 bool isToday(QDate date, const QDateTime& now) {
     return date == localDate(now);
 }

@@ -20,8 +20,6 @@ QDate localDate(const QDateTime& moment);
 // moment after it where the clock skips midnight.
 QDateTime startOfDay(QDate date);
 std::optional<QDateTime> startOfDayKey(QStringView key);
-// The day at a whole hour, local time (invalid for an invalid date).
-QDateTime atHour(QDate date, int hour);
 
 bool isToday(QDate date, const QDateTime& now);
 bool isYesterday(QDate date, const QDateTime& now);

@@ -96,6 +96,11 @@ void Store::sendToDay(TodoItem item, DayKey day) {
     setItems(std::move(items));
 
     item.done = false;
+    addScheduled(std::move(day), std::move(item));
+}
+
+void Store::addScheduled(DayKey day, TodoItem item) {
+    const SaveBatch batch(*this);
     ScheduledList scheduled = m_scheduled;
     scheduled.append({QUuid::createUuid(), std::move(day), std::move(item)});
     setScheduled(scheduled);
@@ -165,10 +170,7 @@ void Store::bringForward(const TaskId& id) {
 
     item.done = false;
     TodoList items = m_items;
-    if (item.pinnedTop)
-        items.prepend(std::move(item));
-    else
-        items.append(std::move(item));
+    placeOnList(items, std::move(item));
     setItems(std::move(items));
 }
 

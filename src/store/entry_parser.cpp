@@ -149,22 +149,14 @@ std::optional<ParsedEntry> Store::parseEntry(const QString& line, const QDateTim
 
 void Store::commit(TodoItem item, std::optional<DayKey> sendDate, bool toTomorrow) {
     if (sendDate) {
-        const SaveBatch batch(*this);
-        ScheduledList scheduled = m_scheduled;
-        scheduled.append({QUuid::createUuid(), *sendDate, std::move(item)});
-        setScheduled(scheduled);
-        sortScheduledByDate(scheduled);
-        setScheduled(std::move(scheduled));
+        addScheduled(std::move(*sendDate), std::move(item));
     } else if (toTomorrow) {
         TodoList tomorrow = m_tomorrow;
         tomorrow.append(std::move(item));
         setTomorrow(std::move(tomorrow));
     } else {
         TodoList items = m_items;
-        if (item.pinnedTop)
-            items.prepend(std::move(item));
-        else
-            items.append(std::move(item));
+        placeOnList(items, std::move(item));
         setItems(std::move(items));
     }
 }

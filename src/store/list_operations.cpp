@@ -24,6 +24,13 @@ void appendNoteLines(QStringList& lines, const QStringList& notes) {
 
 } // namespace
 
+void Store::placeOnList(TodoList& list, TodoItem item) {
+    if (item.pinnedTop)
+        list.prepend(std::move(item));
+    else
+        list.append(std::move(item));
+}
+
 void Store::setDone(const QList<TaskId>& ids, bool done) {
     const QSet<TaskId> wanted = idSet(ids);
     TodoList list = m_items;

@@ -201,6 +201,11 @@ private:
     void commit(TodoItem item, std::optional<DayKey> sendDate, bool toTomorrow);
     void commitAll(const QList<ParsedEntry>& entries, bool toTomorrow);
 
+    // A task coming onto today's list: a pinned one at the top, any other at the end.
+    static void placeOnList(TodoList& list, TodoItem item);
+    // A new entry at the end of the scheduled list, then the list in date order: two
+    // assignments, one day file write.
+    void addScheduled(DayKey day, TodoItem item);
     // Ascending by day key as text; equal days keep their order.
     static void sortScheduledByDate(ScheduledList& list);
 

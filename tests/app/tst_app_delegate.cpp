@@ -2,9 +2,11 @@
 #include "app/main_window.h"
 #include "platform/day_watcher.h"
 #include "platform/disk_io.h"
+#include "platform/global_hot_key.h"
 #include "state/palette.h"
 #include "state/uistate.h"
 #include "store/store.h"
+#include "support/fake_hot_key_backend.h"
 #include "support/manual_time.h"
 #include "support/real_desktop.h"
 
@@ -40,6 +42,7 @@ struct Launch {
     ManualTime time{QDateTime(QDate(2026, 6, 15), QTime(23, 58))};
     std::shared_ptr<SwitchableDisk> disk = std::make_shared<SwitchableDisk>();
     DesktopServices desktop;
+    FakeHotKeyBackend* desktopKeys = nullptr; // the quick-add key's desktop, handed in
     std::unique_ptr<AppDelegate> delegate;
 
     AppDelegate& start() {
@@ -50,6 +53,11 @@ struct Launch {
         services.scheduler = &time;
         services.disk = disk;
         provideRealDesktop(services, desktop);
+        auto keys = std::make_unique<FakeHotKeyBackend>();
+        desktopKeys = keys.get();
+        std::vector<std::unique_ptr<GlobalHotKey::Backend>> backends;
+        backends.push_back(std::move(keys));
+        desktop.hotKey = std::make_unique<GlobalHotKey>(std::move(backends));
         delegate = std::make_unique<AppDelegate>(services);
         delegate->applicationDidFinishLaunching();
         return *delegate;
@@ -143,6 +151,14 @@ private Q_SLOTS:
         d.focusQuickAdd();
         QVERIFY(!d.window()->isMinimized());
         QCOMPARE(focusAdd.count(), 2);
+
+        // The quick-add key held through the desktop the delegate was handed.
+        QCOMPARE(l.desktopKeys->grabs, QList<QKeyCombination>{Qt::CTRL | Qt::ALT | Qt::Key_T});
+        d.window()->hide();
+        l.desktopKeys->pressKey();
+        deliverQueued();
+        QVERIFY(d.window()->isVisible());
+        QCOMPARE(focusAdd.count(), 3);
     }
 
     void shouldRollOverAtMidnight() {

@@ -379,7 +379,7 @@ private Q_SLOTS:
     void shouldOfferFeedbackOnlyWithAnAddress() {
         const auto feedback = [](const Menus& m) {
             for (QAction* a : m.menus->topMenu(u"Help"_s)->actions()) {
-                if (accessKeys::plain(a->text()) == u"Send Feedback")
+                if (a->objectName() == u"sendFeedback")
                     return a;
             }
             return static_cast<QAction*>(nullptr);
@@ -399,7 +399,7 @@ private Q_SLOTS:
         Menus m;
         QAction* rounded = nullptr;
         for (QAction* a : m.sub(u"View"_s, u"Font"_s)->actions()) {
-            if (accessKeys::plain(a->text()) == u"Rounded")
+            if (a->objectName() == u"fontDesign:rounded")
                 rounded = a;
         }
         QVERIFY(rounded);

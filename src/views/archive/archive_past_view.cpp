@@ -395,11 +395,7 @@ void ArchivePastView::contextMenuEvent(QContextMenuEvent* event) {
 
 QMenu* ArchivePastView::makeContextMenu(const TaskId& id) {
     const QString deleteText = I18n::t(u"Delete"_s);
-    auto* menu = new QMenu(this);
-    menu->setObjectName(u"archivedRowMenu"_s);
-    auto* style = new MenuStyle(deleteText);
-    style->setParent(menu);
-    menu->setStyle(style);
+    QMenu* menu = rowMenu(this, u"archivedRowMenu"_s, deleteText);
 
     SelectionModel* sel = m_context.sel;
     Store* store = m_context.store;

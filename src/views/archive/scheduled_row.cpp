@@ -189,11 +189,7 @@ void ScheduledRow::updatePreview() {
 
 QMenu* ScheduledRow::makeContextMenu() {
     const QString deleteText = I18n::t(u"Delete"_s);
-    auto* menu = new QMenu(this);
-    menu->setObjectName(u"scheduledRowMenu"_s);
-    auto* style = new MenuStyle(deleteText);
-    style->setParent(menu);
-    menu->setStyle(style);
+    QMenu* menu = rowMenu(this, u"scheduledRowMenu"_s, deleteText);
 
     // The row may go while its menu is open; the actions then do nothing.
     QPointer<ScheduledRow> self(this);

@@ -3,6 +3,7 @@
 #include "views/common/view_colours.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QStyleOptionMenuItem>
 
 namespace wendle {
@@ -75,6 +76,15 @@ QSize MenuStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
     const QSize lineSize = QProxyStyle::sizeFromContents(type, &line, QSize(2, 2), widget);
     const QSize titleSize = QProxyStyle::sizeFromContents(type, &title, text, widget);
     return {qMax(lineSize.width(), titleSize.width()), lineSize.height() + titleSize.height()};
+}
+
+QMenu* rowMenu(QWidget* parent, const QString& name, const QString& destructiveText) {
+    auto* menu = new QMenu(parent);
+    menu->setObjectName(name);
+    auto* style = new MenuStyle(destructiveText);
+    style->setParent(menu);
+    menu->setStyle(style);
+    return menu;
 }
 
 } // namespace wendle

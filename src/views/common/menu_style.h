@@ -2,6 +2,9 @@
 
 #include <QProxyStyle>
 
+class QMenu;
+class QWidget;
+
 namespace wendle {
 
 // The menus of the rows: one item, the destructive one, in the accent red; and a section's
@@ -21,5 +24,8 @@ public:
 private:
     QString m_destructive;
 };
+
+// An empty row menu named name, drawn in that style with destructiveText as its red item.
+QMenu* rowMenu(QWidget* parent, const QString& name, const QString& destructiveText);
 
 } // namespace wendle

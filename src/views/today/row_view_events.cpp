@@ -82,11 +82,7 @@ void RowView::contextMenuEvent(QContextMenuEvent* event) {
 QMenu* RowView::makeContextMenu() {
     const TodoItem& item = m_inputs.item;
     const QString deleteText = I18n::t(u"Delete"_s);
-    auto* menu = new QMenu(this);
-    menu->setObjectName(u"rowMenu"_s);
-    auto* style = new MenuStyle(deleteText);
-    style->setParent(menu);
-    menu->setStyle(style);
+    QMenu* menu = rowMenu(this, u"rowMenu"_s, deleteText);
 
     // The row may leave the list while its menu is open; the actions then do nothing.
     QPointer<RowView> self(this);

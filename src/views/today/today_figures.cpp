@@ -32,10 +32,6 @@ int clearedTodayCount(const Store& store) {
     return 0;
 }
 
-QString dateLine(const Store& store) {
-    return dateLines(store).constFirst();
-}
-
 QStringList dateLines(const Store& store) {
     const QDate today = calendar::localDate(store.now());
     QStringList lines;

@@ -15,10 +15,9 @@ namespace today {
 QList<TaskId> visibleIDs(const Store& store);
 // The completed entries filed under today's date.
 int clearedTodayCount(const Store& store);
-// Today as the title line shows it: weekday, day of month and month, in the interface locale.
-QString dateLine(const Store& store);
-// The date line, then shorter forms of it for a title line too narrow for it: with the
-// weekday abbreviated, then without the weekday.
+// Today as the title line shows it (weekday, day of month and month, in the interface
+// locale), then shorter forms for a title line too narrow for it: with the weekday
+// abbreviated, then without the weekday.
 QStringList dateLines(const Store& store);
 
 } // namespace today
