@@ -283,7 +283,8 @@ template <typename Sink> bool JsonReader::decodeString(const char* from, Sink& s
     return true;
 }
 
-bool JsonReader::readString(QString& out) {
+template <typename Sink, typename Plain, typename Decoded>
+bool JsonReader::readQuoted(Sink sink, Plain plain, Decoded decoded) {
     if (m_failed)
         return false;
     skipSpace();
@@ -292,37 +293,33 @@ bool JsonReader::readString(QString& out) {
     const char* body = m_pos + 1;
     const char* p = skipPlain(body, m_end);
     if (p < m_end && *p == '"') {
-        out = QString::fromLatin1(body, p - body);
+        plain(body, p);
         m_pos = p + 1;
         return true;
     }
-    Utf16Sink sink{m_utf16};
     sink.run(body, p);
     if (!decodeString(p, sink))
         return false;
-    out = QString(reinterpret_cast<const QChar*>(m_utf16.data()), qsizetype(sink.size));
+    decoded(sink);
     return true;
 }
 
+bool JsonReader::readString(QString& out) {
+    return readQuoted(
+        Utf16Sink{m_utf16},
+        [&](const char* begin, const char* end) { out = QString::fromLatin1(begin, end - begin); },
+        [&](const Utf16Sink& sink) {
+            out = QString(reinterpret_cast<const QChar*>(m_utf16.data()), qsizetype(sink.size));
+        });
+}
+
 bool JsonReader::readUtf8(QByteArrayView& out) {
-    if (m_failed)
-        return false;
-    skipSpace();
-    if (!at('"'))
-        return fail();
-    const char* body = m_pos + 1;
-    const char* p = skipPlain(body, m_end);
-    if (p < m_end && *p == '"') {
-        out = QByteArrayView(body, p - body);
-        m_pos = p + 1;
-        return true;
-    }
-    Utf8Sink sink{m_utf8};
-    sink.run(body, p);
-    if (!decodeString(p, sink))
-        return false;
-    out = QByteArrayView(m_utf8.constData(), sink.size);
-    return true;
+    return readQuoted(
+        Utf8Sink{m_utf8},
+        [&](const char* begin, const char* end) {
+            out = {begin, end - begin};
+        },
+        [&](const Utf8Sink& sink) { out = QByteArrayView(m_utf8.constData(), sink.size); });
 }
 
 bool JsonReader::scanNumber(double& value) {

@@ -173,6 +173,10 @@ private:
     // Decodes the rest of the string whose opening quote is at m_pos, from a byte inside it, and
     // moves past its closing quote.
     template <typename Sink> bool decodeString(const char* from, Sink& sink);
+    // A string value: plain(begin, end) takes the text between the quotes when it is plain
+    // ASCII; any other is decoded into sink, and decoded(sink) takes the result.
+    template <typename Sink, typename Plain, typename Decoded>
+    bool readQuoted(Sink sink, Plain plain, Decoded decoded);
     bool scanNumber(double& value);
 
     const char* m_pos;

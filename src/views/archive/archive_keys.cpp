@@ -74,11 +74,4 @@ KeyAction archiveKeyAction(const KeyContext& context, const KeyStroke& stroke) {
     }
 }
 
-bool handleArchiveKey(const KeyContext& context, const KeyStroke& stroke) {
-    const KeyAction action = archiveKeyAction(context, stroke);
-    if (action)
-        action();
-    return bool(action);
-}
-
 } // namespace wendle

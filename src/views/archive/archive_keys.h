@@ -8,7 +8,5 @@ namespace wendle {
 // The keys of the archive pane: deleting the selected entries, Escape back to today's list,
 // select all, and moving or extending the selection through the entries shown.
 KeyAction archiveKeyAction(const KeyContext& context, const KeyStroke& stroke);
-// Applies the binding of the key; true when the key was used.
-bool handleArchiveKey(const KeyContext& context, const KeyStroke& stroke);
 
 } // namespace wendle

@@ -1,9 +1,9 @@
 #include "views/today/list_keys.h"
 
-#include "model/visibility.h"
 #include "state/selection_model.h"
 #include "store/store.h"
 #include "views/common/range_step.h"
+#include "views/today/today_figures.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -65,16 +65,6 @@ KeyAction arrowAction(const KeyContext& context, const QList<TaskId>& visible,
 
 } // namespace
 
-QList<TaskId> visibleIDs(const Store& store) {
-    const bool weekend = store.isWeekendToday();
-    QList<TaskId> ids;
-    for (const TodoItem& item : store.items()) {
-        if (isVisibleToday(item, weekend))
-            ids.append(item.id);
-    }
-    return ids;
-}
-
 bool toggledDoneState(const TodoList& items, const QSet<TaskId>& selection) {
     const TodoList found = selectedItems(items, selection);
     if (selection.size() == 1)
@@ -97,7 +87,7 @@ QString selectionAsText(const TodoList& items, const QSet<TaskId>& selection) {
 }
 
 KeyAction listKeyAction(const KeyContext& context, const KeyStroke& stroke) {
-    const QList<TaskId> visible = visibleIDs(*context.store);
+    const QList<TaskId> visible = today::visibleIDs(*context.store);
     if (visible.isEmpty())
         return {};
     SelectionModel& sel = *context.sel;
@@ -154,13 +144,6 @@ KeyAction listKeyAction(const KeyContext& context, const KeyStroke& stroke) {
         }
         return {};
     }
-}
-
-bool handleListKey(const KeyContext& context, const KeyStroke& stroke) {
-    const KeyAction action = listKeyAction(context, stroke);
-    if (action)
-        action();
-    return bool(action);
 }
 
 } // namespace wendle

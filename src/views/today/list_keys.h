@@ -9,15 +9,9 @@
 
 namespace wendle {
 
-// The identifiers of today's list that the window shows, in stored order: repeating tasks filed
-// for today and weekday tasks on a weekend day are left out.
-QList<TaskId> visibleIDs(const Store& store);
-
 // The keys of today's list: moving and extending the selection, moving one task, ticking,
 // deleting, editing and copying the selection. Nothing is used while no task is shown.
 KeyAction listKeyAction(const KeyContext& context, const KeyStroke& stroke);
-// Applies the binding of the key; true when the key was used.
-bool handleListKey(const KeyContext& context, const KeyStroke& stroke);
 
 // The state Space gives the selected tasks: the opposite of a single task's, else done unless
 // every selected task found is done already.

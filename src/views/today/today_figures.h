@@ -11,7 +11,8 @@ class Store;
 // What the today window derives from the store on every read.
 namespace today {
 
-// The tasks of today's list that are shown today, in the list's own order.
+// The tasks of today's list that are shown today, in the list's own order: repeating tasks
+// filed for today and weekday tasks on a weekend day are left out.
 QList<TaskId> visibleIDs(const Store& store);
 // The completed entries filed under today's date.
 int clearedTodayCount(const Store& store);
