@@ -10,17 +10,29 @@ const Archive noArchive;
 } // namespace
 
 // Today's lists from the file, and its archive decoding on its own thread. A file whose other
-// parts do not decode is left to the usual load, which falls back to the starter tasks.
+// parts do not decode, or that is to roll over and whose archive does not, is left to the usual
+// load, which falls back to the starter tasks.
 bool Store::loadDeferringArchive(const QByteArray& bytes) {
     std::optional<DeferredDayFile> deferred = decodeDayFileDeferringArchive(bytes);
     if (!deferred)
         return false;
     DayFile& file = deferred->file;
+    // A start on a later day rolls over at once, which needs the archive: decoded here, it is
+    // in sooner than from a thread that starts with the program's own.
+    const bool rollsOver = file.date != todayKey();
+    if (rollsOver) {
+        std::optional<Archive> archive = decodeDeferredArchive(bytes, deferred->archive);
+        if (!archive)
+            return false;
+        m_archive = std::move(*archive);
+    }
     m_storedDate = file.date;
     m_items = file.items;
     m_tomorrow = file.tomorrow.value_or(TodoList{});
     m_scheduled = file.scheduled.value_or(ScheduledList{});
     m_onDisk.worthKeeping = true;
+    if (rollsOver)
+        return true;
     m_newestArchiveDay = decodeNewestArchiveDay(bytes, deferred->archive);
     m_archivePending = true;
     m_archiveLoad.start(bytes, std::move(deferred->archive), [this] {

@@ -118,30 +118,37 @@ private Q_SLOTS:
     // The unreadable-file rule holds as if the archive had been decoded with the rest: the
     // starter tasks, and the file moved aside, never overwritten, at the first save.
     void shouldTreatAFileWithAnUndecodableArchiveAsUnreadable_data() {
+        QTest::addColumn<QString>("fileDate");
         QTest::addColumn<bool>("changeFirst");
-        QTest::newRow("the archive arrives first") << false;
-        QTest::newRow("a change is asked for first") << true;
+        QTest::newRow("the archive arrives first") << u"2026-06-15"_s << false;
+        QTest::newRow("a change is asked for first") << u"2026-06-15"_s << true;
+        QTest::newRow("a start that rolls over") << u"2026-06-14"_s << false;
     }
     void shouldTreatAFileWithAnUndecodableArchiveAsUnreadable() {
+        QFETCH(QString, fileDate);
         QFETCH(bool, changeFirst);
         StoreFixture f;
         f.archiveInBackground = true;
-        QByteArray bytes = encodeDayFile(fileOf(u"2026-06-15"_s, pastDays(QDate(2026, 6, 15))));
+        QByteArray bytes =
+            encodeDayFile(fileOf(fileDate, pastDays(QDate::fromString(fileDate, Qt::ISODate))));
         const qsizetype lastId = bytes.lastIndexOf("\"id\":\"", bytes.indexOf("\"tomorrow\"")) + 6;
         bytes[lastId] = 'Z'; // the oldest archive entry's identifier is no identifier
         f.writeDayFile(bytes);
         Store& store = f.start();
-        QCOMPARE(store.items().size(), 2); // what the first frame shows
-        if (changeFirst) {
-            store.addLines(u"Buy milk"_s, false);
-            QCOMPARE(store.items().size(), 2); // not made on lists that are no file's
-            QCOMPARE(contentOf(f.dayFilePath()), bytes);
+        if (fileDate == u"2026-06-15"_s) {
+            QCOMPARE(store.items().size(), 2); // what the first frame shows
+            if (changeFirst) {
+                store.addLines(u"Buy milk"_s, false);
+                QCOMPARE(store.items().size(), 2); // not made on lists that are no file's
+                QCOMPARE(contentOf(f.dayFilePath()), bytes);
+            }
+            store.archive();
+            QSignalSpy items(&store, &Store::itemsChanged);
+            QCoreApplication::processEvents();
+            QCOMPARE(items.size(), 1);
         }
-        store.archive();
-        QSignalSpy items(&store, &Store::itemsChanged);
-        QCoreApplication::processEvents();
-        QCOMPARE(items.size(), 1);
         QCOMPARE(store.items().size(), 4); // the starter tasks
+        QCOMPARE(store.storedDate(), u"2026-06-15"_s);
         QVERIFY(store.archive().isEmpty());
         QVERIFY(store.tomorrow().isEmpty());
         QCOMPARE(store.undoCount(), 0);
