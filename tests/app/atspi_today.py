@@ -311,6 +311,10 @@ def main():
             e[0].startswith("object:state-changed:checked") and e[1] == tick and e[2] == 1
             for e in events), pump)
         states = tick.getState()
+        check(items["Buy bread"].getState().contains(pyatspi.STATE_CHECKED),
+              "ticked task's item not checked")
+        check(items["Buy bread"].description == "Done",
+              f"ticked task described {items['Buy bread'].description!r}")
         check(states.contains(pyatspi.STATE_CHECKED),
               f"ticked task not checked: {[pyatspi.stateToString(s) for s in states.getStates()]}")
         # Filed away a moment later: the list loses it.

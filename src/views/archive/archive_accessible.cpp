@@ -5,6 +5,7 @@
 #include "views/archive/archive_past_view.h"
 #include "views/archive/archive_timeline.h"
 #include "views/archive/scheduled_row.h"
+#include "views/common/accessible_factory.h"
 #include "views/common/text_block.h"
 
 #include <QWidget>
@@ -30,20 +31,6 @@ QString describe(const QString& day, const QStringList& notes) {
     return text;
 }
 
-template <typename T> bool is(const QString& key) {
-    return key == QLatin1StringView(T::staticMetaObject.className());
-}
-
-QAccessibleInterface* factory(const QString& key, QObject* object) {
-    if (is<ArchivePastView>(key))
-        return new ArchivePastAccessible(static_cast<ArchivePastView*>(object));
-    if (is<ArchiveTimeline>(key))
-        return new ArchiveTimelineAccessible(static_cast<ArchiveTimeline*>(object));
-    if (is<ScheduledRow>(key))
-        return new ScheduledRowAccessible(static_cast<ScheduledRow*>(object));
-    return nullptr;
-}
-
 ArchivePastAccessible* pastInterface(ArchivePastView* view) {
     return dynamic_cast<ArchivePastAccessible*>(QAccessible::queryAccessibleInterface(view));
 }
@@ -62,11 +49,9 @@ QList<TaskId> flatIDs(const QList<archiveDays::PastDay>& days) {
 namespace archiveAccessible {
 
 void install() {
-    static const bool installed = [] {
-        QAccessible::installFactory(factory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    useAccessible<ArchivePastView, ArchivePastAccessible>();
+    useAccessible<ArchiveTimeline, ArchiveTimelineAccessible>();
+    useAccessible<ScheduledRow, ScheduledRowAccessible>();
 }
 
 void daysChanged(ArchivePastView* view) {
