@@ -115,6 +115,10 @@ ContentView::~ContentView() {
     m_composer->disconnect(this);
 }
 
+const Appearance* ContentView::carriedAppearance() const {
+    return &m_context.ui->appearance();
+}
+
 void ContentView::setArchiveArea(QWidget* area) {
     m_archiveSlot->layout()->addWidget(area);
 }
@@ -195,7 +199,7 @@ bool ContentView::eventFilter(QObject* watched, QEvent* event) {
 
 void ContentView::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), toneColour(Tone::paper));
+    p.fillRect(rect(), toneColour(this, Tone::paper));
 }
 
 void ContentView::showEvent(QShowEvent* event) {
