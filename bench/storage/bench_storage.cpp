@@ -1,8 +1,7 @@
 // The day store's own costs with years of archive: loading, saving after a small change, and
 // the undo snapshot, each next to what a plain QJsonDocument path costs in the same binary.
+#include "fixed_time.h"
 #include "model/day_file_codec.h"
-#include "platform/clock.h"
-#include "platform/scheduler.h"
 #include "store/store.h"
 
 #include <QCoreApplication>
@@ -18,18 +17,9 @@
 #include <malloc.h>
 
 using namespace wendle;
+using namespace wendle::bench;
 
 namespace {
-
-class FixedClock final : public Clock {
-public:
-    QDateTime now() const override { return QDateTime(QDate(2026, 6, 15), QTime(12, 0)); }
-};
-
-class NoScheduler final : public Scheduler {
-public:
-    void after(int, QObject*, std::function<void()>) override {}
-};
 
 FixedClock clock_;
 NoScheduler scheduler_;

@@ -27,6 +27,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <malloc.h>
 
 using namespace Qt::StringLiterals;
 using namespace wendle;
@@ -99,6 +100,10 @@ bool reportDisplay(const DisplayCheck& check) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Buffers the size of the day file (reading it, each write's encoding) are mapped and
+    // unmapped whole. Otherwise glibc raises this threshold after the first such buffer is
+    // freed, and the next ones stay in the heap after use: megabytes per year of archive.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     const CommandLine command = parseCommandLine(argc, argv);
     QSettings prefs(u"Wendle"_s, u"Wendle"_s);
     if (command.action != CommandLine::Action::run) {

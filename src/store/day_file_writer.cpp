@@ -25,7 +25,6 @@ struct Step {
 struct DayFileWriter::Shared {
     std::shared_ptr<DiskIo> disk;
     Paths paths;
-    DayFileEncoder encoder; // used by one step at a time
 
     mutable std::mutex mutex;
     std::condition_variable changed;
@@ -66,7 +65,7 @@ std::optional<WriteOutcome> DayFileWriter::Shared::perform(const Step& step,
         return std::nullopt;
     }
     WriteOutcome outcome;
-    const QByteArray bytes = encoder.encode(*step.file);
+    const QByteArray bytes = encodeDayFile(*step.file);
     errno = 0;
     bool written = unreadable.isEmpty() || keepUnreadable(unreadable);
     outcome.movedAside = !unreadable.isEmpty() && written;
@@ -77,7 +76,7 @@ std::optional<WriteOutcome> DayFileWriter::Shared::perform(const Step& step,
     outcome.written = written;
     outcome.error = written ? 0 : errno;
     if (written) {
-        outcome.bytes = bytes;
+        outcome.digest = FileDigest::of(bytes);
         outcome.stamp = disk->stamp(paths.dayFile);
         outcome.date = step.file->date;
         outcome.lists = listsOf(*step.file);

@@ -3,6 +3,7 @@
 #include "model/day_file.h"
 #include "platform/disk_io.h"
 #include "store/day_lists.h"
+#include "store/known_day_file.h"
 
 #include <QList>
 
@@ -19,7 +20,7 @@ struct WriteOutcome {
     bool written = false;
     int error = 0;           // the errno of a failed write
     bool movedAside = false; // the unreadable file it was to keep is kept, or gone
-    QByteArray bytes;        // as written
+    FileDigest digest;       // of the bytes written
     std::optional<FileStamp> stamp;
     DayKey date; // what the file now holds
     DayLists lists;
@@ -28,7 +29,9 @@ struct WriteOutcome {
 // Encodes and writes the day file, and makes its daily backups, in the order they are asked
 // for: on a thread of its own, so that the caller never waits for the disk, or in the caller's
 // flow. A write asked for while an earlier one still waits replaces it, so a burst of changes
-// costs one write of its latest state; each write holds one whole state.
+// costs one write of its latest state; each write holds one whole state. Each write encodes the
+// whole state afresh and keeps none of its bytes: a few milliseconds of this thread's time at
+// forty years of archive, against memory the size of the file for a cache.
 class DayFileWriter {
 public:
     struct Paths {

@@ -1,7 +1,7 @@
+#include "platform/disk_io.h"
 #include "platform/scheduler.h"
 #include "store/day_merge.h"
 #include "store/day_rollover.h"
-#include "platform/disk_io.h"
 #include "store/store.h"
 
 #include <QPointer>
@@ -91,12 +91,13 @@ Store::DiskCheck Store::takeInChangedDayFile(MergeSide newer) {
         if (!m_onDisk.stamp)
             return DiskCheck::unchanged; // there has been no file yet
         // Removed, or a link left dangling: the store's state is written back.
-        m_onDisk.bytes.clear();
+        m_onDisk.digest = {};
         m_onDisk.stamp.reset();
         return DiskCheck::needsWrite;
     }
     const std::optional<QByteArray> bytes = m_disk->readFile(m_fileURL);
-    if (bytes && *bytes == m_onDisk.bytes) {
+    const FileDigest digest = FileDigest::of(bytes.value_or(QByteArray()));
+    if (bytes && digest == m_onDisk.digest) {
         m_onDisk.stamp = stamp;
         return DiskCheck::unchanged;
     }
@@ -104,7 +105,7 @@ Store::DiskCheck Store::takeInChangedDayFile(MergeSide newer) {
     if (!file) {
         // Never taken: the write that follows moves it aside first, as at start.
         m_unreadableOnDisk = true;
-        m_onDisk.bytes = bytes.value_or(QByteArray());
+        m_onDisk.digest = digest;
         m_onDisk.stamp = stamp;
         m_onDisk.worthKeeping = false;
         return DiskCheck::needsWrite;
@@ -121,7 +122,7 @@ void Store::takeIn(const DayFile& file, const QByteArray& bytes, const FileStamp
     if (file.date == m_storedDate && theirs == snapshot()) {
         // The same tasks in other bytes (another writer's formatting, or this state written
         // elsewhere): nothing to reload, and nothing left unsaved.
-        m_onDisk = {bytes, stamp, file.date, snapshot(), false};
+        m_onDisk = {FileDigest::of(bytes), stamp, file.date, snapshot(), false};
         noteSaveOutcome(false, 0);
         return;
     }
@@ -131,8 +132,8 @@ void Store::takeIn(const DayFile& file, const QByteArray& bytes, const FileStamp
     if (!ownChanges) {
         // Nothing of Wendle's own is missing from the disk: the file is taken as it is.
         if (m_onDisk.worthKeeping)
-            keepCopy(replacedPrefix, m_onDisk.bytes);
-        m_onDisk = {bytes, stamp, file.date, theirs, false};
+            keepCopy(replacedPrefix, encodeDayFile(dayFileOf(m_onDisk.date, m_onDisk.lists)));
+        m_onDisk = {FileDigest::of(bytes), stamp, file.date, theirs, false};
         noteSaveOutcome(false, 0);
         applyReloaded(file.date, theirs);
     } else {
@@ -148,7 +149,7 @@ void Store::takeIn(const DayFile& file, const QByteArray& bytes, const FileStamp
                                         onDay(snapshot(), m_storedDate, day),
                                         onDay(theirs, file.date, day), newer);
         sortScheduledByDate(merged.scheduled);
-        m_onDisk = {bytes, stamp, file.date, theirs, false};
+        m_onDisk = {FileDigest::of(bytes), stamp, file.date, theirs, false};
         applyReloaded(day, std::move(merged));
     }
     m_storedDateAhead = m_storedDate > today;

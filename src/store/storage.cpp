@@ -89,7 +89,7 @@ void Store::load() {
     // The stamp before the bytes: a file replaced in between is looked at again, not missed.
     m_onDisk.stamp = m_disk->stamp(m_fileURL);
     const std::optional<QByteArray> bytes = m_disk->readFile(m_fileURL);
-    m_onDisk.bytes = bytes.value_or(QByteArray());
+    m_onDisk.digest = FileDigest::of(bytes.value_or(QByteArray()));
     std::optional<DayFile> file;
     if (bytes)
         file = decodeDayFile(*bytes);
@@ -115,13 +115,7 @@ void Store::save() {
     // own is under way the file is its business; the look waits for the outcome.
     if (m_writer->idle() && takeInChangedDayFile(MergeSide::ours) == DiskCheck::handled)
         return;
-    DayFile file;
-    file.version = 1;
-    file.date = m_storedDate;
-    file.items = m_items;
-    file.archive = m_archive;
-    file.tomorrow = m_tomorrow;
-    file.scheduled = m_scheduled;
+    DayFile file = dayFileOf(m_storedDate, snapshot());
     // A day file that does not decode is moved aside under its own name before anything
     // replaces it, so the user's data is never overwritten unseen and backup pruning never
     // touches it.
@@ -138,7 +132,7 @@ void Store::takeWriteOutcomes() {
         if (outcome.movedAside)
             m_unreadableOnDisk = false;
         if (outcome.written)
-            m_onDisk = {outcome.bytes, outcome.stamp, outcome.date, outcome.lists, true};
+            m_onDisk = {outcome.digest, outcome.stamp, outcome.date, outcome.lists, true};
     }
     if (!outcomes.isEmpty())
         noteSaveOutcome(!outcomes.last().written, outcomes.last().error);

@@ -5,6 +5,7 @@
 #include "views/archive/archive_past_view.h"
 #include "views/archive/archive_timeline.h"
 #include "views/archive/scheduled_row.h"
+#include "views/common/accessible_factory.h"
 #include "views/common/text_block.h"
 
 #include <QWidget>
@@ -26,20 +27,6 @@ QString describe(const QString& day, const QStringList& notes) {
             text += u'\n' + note;
     }
     return text;
-}
-
-template <typename T> bool is(const QString& key) {
-    return key == QLatin1StringView(T::staticMetaObject.className());
-}
-
-QAccessibleInterface* factory(const QString& key, QObject* object) {
-    if (is<ArchivePastView>(key))
-        return new ArchivePastAccessible(static_cast<ArchivePastView*>(object));
-    if (is<ArchiveTimeline>(key))
-        return new ArchiveTimelineAccessible(static_cast<ArchiveTimeline*>(object));
-    if (is<ScheduledRow>(key))
-        return new ScheduledRowAccessible(static_cast<ScheduledRow*>(object));
-    return nullptr;
 }
 
 ArchivePastAccessible* pastInterface(ArchivePastView* view) {
@@ -68,11 +55,9 @@ void sendModelChange(QAccessibleInterface* list,
 namespace archiveAccessible {
 
 void install() {
-    static const bool installed = [] {
-        QAccessible::installFactory(factory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    useAccessible<ArchivePastView, ArchivePastAccessible>();
+    useAccessible<ArchiveTimeline, ArchiveTimelineAccessible>();
+    useAccessible<ScheduledRow, ScheduledRowAccessible>();
 }
 
 void daysChanged(ArchivePastView* view) {
