@@ -174,13 +174,18 @@ Store::SaveBatch::~SaveBatch() {
     m_store.save();
 }
 
-bool Store::retryFailedSave() {
-    flush();
+bool Store::retryFailedSave(std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    const auto left = [&] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+    };
+    if (!flush(left()))
+        return false;
     if (!m_lastSaveFailed)
         return true;
     save();
-    flush();
-    return !m_lastSaveFailed;
+    return flush(left()) && !m_lastSaveFailed;
 }
 
 // On the writer's turn, after the writes asked for before it: the copy is of the file as the

@@ -78,8 +78,9 @@ public:
     bool lastSaveFailed() const { return m_lastSaveFailed; }
     // The errno that save failed with; 0 after a good save or when the disk gave no reason.
     int lastSaveError() const { return m_lastSaveError; }
-    // Waits for the failed state's retry, a bounded time.
-    bool retryFailedSave();
+    // Waits for the writes under way, then writes once more if the last one failed; false when
+    // that failed too, or the time ran out first.
+    bool retryFailedSave(std::chrono::milliseconds limit = DayFileWriter::finishLimit);
     // Waits until every change made so far has been written or has failed, and takes in what
     // came of it; false when the time ran out first.
     bool flush(std::chrono::milliseconds limit = DayFileWriter::finishLimit);
