@@ -240,6 +240,7 @@ private:
     bool m_reconciling = false; // taking in another program's version; its writes look no further
     bool m_contentCheckDue = false; // written in place: the file's stamp alone may not tell
     bool m_diskCheckDue = false;    // a notice came while a write was under way
+    bool m_foreignFound = false;    // the writer found another program's version and held back
     quint64 m_lastNotice = 0;       // counts the watcher's notices, so only the last one acts
     std::optional<QDateTime> m_firstNoticeAt; // of the notices not looked at yet
 };
