@@ -92,7 +92,7 @@ Style styleFor(const QString& language) {
 void assign(QMenu* menu, const Style& style) {
     QList<QAction*> items;
     for (QAction* action : menu->actions()) {
-        if (!action->isSeparator() && !action->text().isEmpty())
+        if (!action->isSeparator() && action->isVisible() && !action->text().isEmpty())
             items.append(action);
     }
     // Only the menu bar holds nothing but menus; there the application's menu chooses last.

@@ -1,6 +1,7 @@
 #include "app/menus.h"
 
 #include "app/about_dialog.h"
+#include "app/access_keys.h"
 #include "app/commands.h"
 #include "app/login_item.h"
 #include "app/main_window.h"
@@ -90,7 +91,7 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        QColor ink = toneColour(Tone::secondary);
+        QColor ink = toneColour(this, Tone::secondary);
         if (!underMouse() && !isDown())
             ink.setAlphaF(ink.alphaF() * 0.7);
         p.setPen(QPen(ink, 1.4, Qt::SolidLine, Qt::RoundCap));
@@ -274,6 +275,7 @@ void AppMenus::installMenus() {
     QMenu* previous = m_menu;
     m_commands.retranslate();
     m_menu = buildMenu();
+    accessKeys::assign(m_menu, accessKeys::styleFor(I18n::lang()));
     if (m_menuBar) {
         m_menuBar->clear();
         for (QAction* top : m_menu->actions())
@@ -299,7 +301,7 @@ QMenu* AppMenus::topMenu(const QString& title) const {
     if (!m_menu)
         return nullptr;
     for (QAction* top : m_menu->actions()) {
-        if (top->menu() && top->menu()->title() == title)
+        if (top->menu() && accessKeys::plain(top->menu()->title()) == title)
             return top->menu();
     }
     return nullptr;
@@ -510,7 +512,7 @@ void AppMenus::showShortcuts() {
             panel->setObjectName(u"shortcutsPanel"_s);
             panel->setAttribute(Qt::WA_DeleteOnClose, false);
             QPalette background = panel->palette();
-            background.setColor(QPalette::Window, toneColour(Tone::paper));
+            background.setColor(QPalette::Window, toneColour(panel, Tone::paper));
             panel->setPalette(background);
             panel->setAutoFillBackground(true);
             m_shortcutsPanel = panel;

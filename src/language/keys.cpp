@@ -177,6 +177,7 @@ const std::array<const char*, translationKeyCount>& translationKeys() {
         QT_TRANSLATE_NOOP("Wendle", "Tick: %1"),
         QT_TRANSLATE_NOOP("Wendle", "Pinned"),
         QT_TRANSLATE_NOOP("Wendle", "Highlighted"),
+        QT_TRANSLATE_NOOP("Wendle", "Done"),
         QT_TRANSLATE_NOOP(
             "Wendle",
             "%1 adds · %2 for another line · %3 for tomorrow · \"task // note\" attaches a note · "

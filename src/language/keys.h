@@ -5,7 +5,7 @@
 namespace wendle {
 
 // The English texts of the interface, which are also the keys of the translation tables.
-inline constexpr int translationKeyCount = 163;
+inline constexpr int translationKeyCount = 164;
 const std::array<const char*, translationKeyCount>& translationKeys();
 
 // The context every translation lives in.

@@ -147,78 +147,103 @@ def a11y_address(env):
 LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 
 
+class Session:
+    """Wendle on a session bus of its own with the accessibility bus, read through pyatspi."""
+
+    def __init__(self, env, pyatspi, pump, frame):
+        self.env, self.pyatspi, self.pump, self.frame = env, pyatspi, pump, frame
+
+
+def can_run():
+    import importlib.util
+    return os.path.exists(LAUNCHER) and importlib.util.find_spec("pyatspi") is not None
+
+
+def start(wendle, processes, work, write_files):
+    """Starts the buses and Wendle over the files write_files(data_home) writes, in a private
+    home below work; the session once Wendle's main window is on the accessibility bus."""
+    home = os.path.join(work, "home")
+    runtime = os.path.join(work, "runtime")
+    os.makedirs(home)
+    os.makedirs(runtime, mode=0o700)
+    env = dict(os.environ)
+    env.update(HOME=home, XDG_DATA_HOME=os.path.join(home, "data"),
+               XDG_CONFIG_HOME=os.path.join(home, "config"),
+               XDG_CACHE_HOME=os.path.join(home, "cache"), XDG_RUNTIME_DIR=runtime,
+               LANG="en_GB.UTF-8", LANGUAGE="en_GB", TZ=os.environ.get("TZ", "Europe/London"),
+               QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+               NO_AT_BRIDGE="1", GTK_A11Y="none")
+    for name in ("AT_SPI_BUS_ADDRESS", "LC_ALL", "LC_TIME", "LC_MESSAGES",
+                 "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "SESSION_MANAGER"):
+        env.pop(name, None)
+    os.environ["TZ"] = env["TZ"]
+    time.tzset()
+    write_files(env["XDG_DATA_HOME"])
+
+    env["DBUS_SESSION_BUS_ADDRESS"] = start_session_bus(processes, work, env)
+    processes.start([LAUNCHER, "--launch-immediately"], env,
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    address = wait_for("the accessibility bus", lambda: a11y_address(env))
+
+    # pyatspi reads its bus at import.
+    os.environ["AT_SPI_BUS_ADDRESS"] = address
+    os.environ["DBUS_SESSION_BUS_ADDRESS"] = env["DBUS_SESSION_BUS_ADDRESS"]
+    import pyatspi
+    from gi.repository import GLib
+
+    context = GLib.MainContext.default()
+
+    def pump():
+        deadline = time.monotonic() + 0.05
+        while time.monotonic() < deadline:
+            if not context.iteration(False):
+                time.sleep(0.005)
+
+    processes.start([wendle], env)
+    desktop = pyatspi.Registry.getDesktop(0)
+
+    def application():
+        for app in desktop:
+            if app is not None and app.name == "Wendle":
+                return app
+        return None
+
+    app = wait_for("Wendle on the accessibility bus", application, pump)
+    frame = wait_for("the main window", lambda: next(
+        (w for w in app if w is not None and w.getRoleName() == "frame"), None), pump)
+    return Session(env, pyatspi, pump, frame)
+
+
+def find(root, match, enters=lambda a: True):
+    """The first of root and its descendants that match takes, looking only into those that
+    enters takes."""
+    if match(root):
+        return root
+    if not enters(root):
+        return None
+    for child in root:
+        if child is not None:
+            found = find(child, match, enters)
+            if found:
+                return found
+    return None
+
+
+def role(name):
+    return lambda a: a.getRoleName() == name
+
+
 def main():
     wendle = sys.argv[1]
-    import importlib.util
-    if not os.path.exists(LAUNCHER) or not importlib.util.find_spec("pyatspi"):
+    if not can_run():
         print("SKIP: needs at-spi2-core and python3-pyatspi (scripts/install-deps)")
         return 77
     processes = Processes()
     work = tempfile.mkdtemp(prefix="wendle-atspi-")
     try:
-        home = os.path.join(work, "home")
-        runtime = os.path.join(work, "runtime")
-        os.makedirs(home)
-        os.makedirs(runtime, mode=0o700)
-        env = dict(os.environ)
-        env.update(HOME=home, XDG_DATA_HOME=os.path.join(home, "data"),
-                   XDG_CONFIG_HOME=os.path.join(home, "config"),
-                   XDG_CACHE_HOME=os.path.join(home, "cache"), XDG_RUNTIME_DIR=runtime,
-                   LANG="en_GB.UTF-8", LANGUAGE="en_GB", TZ=os.environ.get("TZ", "Europe/London"),
-                   QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                   NO_AT_BRIDGE="1", GTK_A11Y="none")
-        for name in ("AT_SPI_BUS_ADDRESS", "LC_ALL", "LC_TIME", "LC_MESSAGES",
-                     "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "SESSION_MANAGER"):
-            env.pop(name, None)
-        os.environ["TZ"] = env["TZ"]
-        time.tzset()
-        write_day(env["XDG_DATA_HOME"])
-
-        env["DBUS_SESSION_BUS_ADDRESS"] = start_session_bus(processes, work, env)
-        processes.start([LAUNCHER, "--launch-immediately"], env,
-                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        address = wait_for("the accessibility bus", lambda: a11y_address(env))
-
-        # pyatspi reads its bus at import.
-        os.environ["AT_SPI_BUS_ADDRESS"] = address
-        os.environ["DBUS_SESSION_BUS_ADDRESS"] = env["DBUS_SESSION_BUS_ADDRESS"]
-        import pyatspi
-        from gi.repository import GLib
-
-        context = GLib.MainContext.default()
-
-        def pump():
-            deadline = time.monotonic() + 0.05
-            while time.monotonic() < deadline:
-                if not context.iteration(False):
-                    time.sleep(0.005)
-
-        processes.start([wendle], env)
-        desktop = pyatspi.Registry.getDesktop(0)
-
-        def application():
-            for app in desktop:
-                if app is not None and app.name == "Wendle":
-                    return app
-            return None
-
-        app = wait_for("Wendle on the accessibility bus", application, pump)
-        frame = wait_for("the main window", lambda: next(
-            (w for w in app if w is not None and w.getRoleName() == "frame"), None), pump)
+        session = start(wendle, processes, work, write_day)
+        env, pyatspi, pump, frame = session.env, session.pyatspi, session.pump, session.frame
         check(frame.name == "Wendle", f"frame named {frame.name!r}")
-
-        def find(root, match):
-            if match(root):
-                return root
-            for child in root:
-                if child is not None:
-                    found = find(child, match)
-                    if found:
-                        return found
-            return None
-
-        def role(name):
-            return lambda a: a.getRoleName() == name
 
         task_list = wait_for("the list", lambda: find(frame, role("list")), pump)
         names = [item.name for item in task_list]
@@ -286,6 +311,10 @@ def main():
             e[0].startswith("object:state-changed:checked") and e[1] == tick and e[2] == 1
             for e in events), pump)
         states = tick.getState()
+        check(items["Buy bread"].getState().contains(pyatspi.STATE_CHECKED),
+              "ticked task's item not checked")
+        check(items["Buy bread"].description == "Done",
+              f"ticked task described {items['Buy bread'].description!r}")
         check(states.contains(pyatspi.STATE_CHECKED),
               f"ticked task not checked: {[pyatspi.stateToString(s) for s in states.getStates()]}")
         # Filed away a moment later: the list loses it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/access_keys.h"
 #include "app/app_delegate.h"
 #include "app/commands.h"
 #include "app/login_item.h"
@@ -53,7 +54,7 @@ struct Menus {
 
     QMenu* sub(const QString& top, const QString& title) const {
         for (QAction* a : menus->topMenu(I18n::t(top))->actions()) {
-            if (a->menu() && a->text() == I18n::t(title))
+            if (a->menu() && accessKeys::plain(a->text()) == I18n::t(title))
                 return a->menu();
         }
         return nullptr;
@@ -63,7 +64,7 @@ struct Menus {
         QStringList titles;
         for (const QAction* a : menu->actions()) {
             if (a->isChecked())
-                titles.append(a->text());
+                titles.append(accessKeys::plain(a->text()));
         }
         return titles;
     }

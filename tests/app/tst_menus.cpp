@@ -37,13 +37,25 @@ using namespace wendle::test;
 
 namespace {
 
+// As they read, without their access keys.
 QStringList titles(const QMenu* menu) {
     QStringList list;
     for (const QAction* a : menu->actions()) {
         if (!a->isSeparator())
-            list.append(a->menu() ? a->menu()->title() : a->text());
+            list.append(accessKeys::plain(a->menu() ? a->menu()->title() : a->text()));
     }
     return list;
+}
+
+// The access key of a title: the letter after "&", lower-cased; none without one.
+QChar accessKey(const QString& title) {
+    for (qsizetype i = 0; i + 1 < title.size(); ++i) {
+        if (title[i] == u'&' && title[i + 1] != u'&')
+            return title[i + 1].toLower();
+        if (title[i] == u'&')
+            ++i;
+    }
+    return {};
 }
 
 } // namespace
@@ -95,12 +107,57 @@ private Q_SLOTS:
         QCOMPARE(titles(m.menus->topMenu(u"Wendle"_s)).first(), I18n::t(u"About Wendle"_s));
         const QMenu* language = m.sub(u"View"_s, u"Language"_s);
         QVERIFY(language);
-        QCOMPARE(language->title(), I18n::t(u"Language"_s));
+        QCOMPARE(accessKeys::plain(language->title()), I18n::t(u"Language"_s));
         QCOMPARE(titles(language).mid(1, 3),
                  (QStringList{u"English"_s, u"Español"_s, u"Deutsch"_s}));
         QCOMPARE(titles(language).first(), I18n::t(u"System"_s));
         QCOMPARE(Menus::checked(language), QStringList{u"Deutsch"_s});
         QCOMPARE(m.menus->menuButton()->toolTip(), I18n::t(u"Menu"_s));
+    }
+
+    void shouldGiveEveryItemItsOwnAccessKey_data() {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"en", "de", "fr", "id", "ja", "ko", "zh-Hans"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+
+    // In every menu each item has a letter of its own; in Japanese, Korean and Chinese it
+    // follows the title in brackets, the letter of the English title.
+    void shouldGiveEveryItemItsOwnAccessKey() {
+        QFETCH(QString, language);
+        Menus m;
+        m.trigger(u"language:"_s + language);
+        const bool bracketed = language == u"ja" || language == u"ko" || language == u"zh-Hans";
+        QList<const QMenu*> menus{m.menus->menu()};
+        menus.append(m.menus->menu()->findChildren<const QMenu*>());
+        for (const QMenu* menu : std::as_const(menus)) {
+            QSet<QChar> keys;
+            for (const QAction* a : menu->actions()) {
+                const QString text = a->text();
+                if (a->isSeparator() || !a->isVisible())
+                    continue;
+                const QChar key = accessKey(text);
+                const QString title = accessKeys::plain(text);
+                // A language's own name in another script has no letter to type.
+                if (title == u"日本語" || title == u"한국어" || title.endsWith(u"中文"))
+                    continue;
+                QVERIFY2(!key.isNull(), qPrintable(text));
+                QVERIFY2(!keys.contains(key), qPrintable(text));
+                keys.insert(key);
+                const bool latin = std::any_of(title.cbegin(), title.cend(), [](QChar c) {
+                    return c.isLetter() && c.script() == QChar::Script_Latin;
+                });
+                if (bracketed && !latin)
+                    QVERIFY2(text.contains(u"(&"_s + key.toUpper() + u')'), qPrintable(text));
+            }
+        }
+        if (bracketed) {
+            QCOMPARE(m.menus->menu()->actions()[1]->text(), I18n::t(u"File"_s) + u"(&F)"_s);
+            QVERIFY(m.menus->topMenu(I18n::t(u"View"_s)));
+        } else {
+            QCOMPARE(accessKey(m.menus->menu()->actions()[1]->text()),
+                     accessKeys::plain(I18n::t(u"File"_s)).front().toLower());
+        }
     }
 
     void shouldStoreTheChosenSettingsAndMoveTheCheckMark_data() {

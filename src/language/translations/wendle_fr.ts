@@ -817,6 +817,10 @@
         <translation>Surlignée</translation>
     </message>
     <message>
+        <source>Done</source>
+        <translation>Faite</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="106"/>
         <source>%1 adds · %2 for another line · %3 for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
         <translation>%1 ajoute · %2 nouvelle ligne · %3 pour demain · « tâche // note » ajoute une note · ! épingle, * répète, *w L–V</translation>

@@ -817,6 +817,10 @@
         <translation>강조됨</translation>
     </message>
     <message>
+        <source>Done</source>
+        <translation>완료</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="106"/>
         <source>%1 adds · %2 for another line · %3 for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
         <translation>%1으로 추가 · %2 줄바꿈 · %3 내일로 · &quot;할 일 // 메모&quot;로 메모 추가 · !은 고정, *는 매일, *w는 평일</translation>

@@ -817,6 +817,10 @@
         <translation>Destacada</translation>
     </message>
     <message>
+        <source>Done</source>
+        <translation>Feita</translation>
+    </message>
+    <message>
         <location filename="../keys.cpp" line="106"/>
         <source>%1 adds · %2 for another line · %3 for tomorrow · &quot;task // note&quot; attaches a note · trailing ! pins, * repeats, *w repeats Mon–Fri</source>
         <translation>%1 adiciona · %2 outra linha · %3 para amanhã · &quot;tarefa // nota&quot; anexa uma nota · ! fixa, * repete, *w dias úteis</translation>

@@ -10,6 +10,10 @@ namespace wendle {
 
 QString taskDescription(const TodoItem& item) {
     QStringList parts = item.notes;
+    // Also in words: Qt does not tell that a list item can be checked, and screen readers say
+    // the checked state only of what can be.
+    if (item.done)
+        parts.append(I18n::t(u"Done"_s));
     if (item.pinnedTop)
         parts.append(I18n::t(u"Pinned"_s));
     if (item.highlighted)

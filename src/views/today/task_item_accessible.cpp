@@ -47,12 +47,30 @@ QAccessibleInterface* TaskItemAccessible::parent() const {
     return listAccessible();
 }
 
+// The task's row while one of its fields is open.
+QAccessibleInterface* TaskItemAccessible::editedRow() const {
+    RowView* view = m_list ? m_list->row(m_id) : nullptr;
+    if (!view || !(view->inputs().editing || view->inputs().noteEditing))
+        return nullptr;
+    return QAccessible::queryAccessibleInterface(view);
+}
+
+int TaskItemAccessible::childCount() const {
+    return editedRow() ? 2 : 1;
+}
+
 QAccessibleInterface* TaskItemAccessible::child(int index) const {
-    return index == 0 ? tick() : nullptr;
+    if (index == 0)
+        return tick();
+    return index == 1 ? editedRow() : nullptr;
 }
 
 int TaskItemAccessible::indexOfChild(const QAccessibleInterface* child) const {
-    return m_tick && child == QAccessible::accessibleInterface(m_tick) ? 0 : -1;
+    if (!child)
+        return -1;
+    if (m_tick && child == QAccessible::accessibleInterface(m_tick))
+        return 0;
+    return child == editedRow() ? 1 : -1;
 }
 
 QAccessibleInterface* TaskItemAccessible::childAt(int x, int y) const {
@@ -103,6 +121,10 @@ QAccessible::State TaskItemAccessible::state() const {
     }
     state.selectable = true;
     state.multiSelectable = true;
+    // As on a checkable item of Qt's own views, so that a screen reader tells a tick of the
+    // task it is on; the tick control says the same.
+    state.checkable = true;
+    state.checked = m_list->itemAt(at).done;
     state.focusable = true;
     state.selected = list->isSelected(m_id);
     state.focused = list->keyboardTask() == m_id;

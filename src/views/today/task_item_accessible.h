@@ -11,7 +11,8 @@ class TaskListAccessible;
 class TaskListView;
 
 // One task of today's list for assistive technology: a list item named by the task's text,
-// described by its notes and marks, selectable, with the tick control as its one child. It has
+// described by its notes and marks, selectable, checked when done. Its children are the tick
+// control and, while the task is edited in place, its row with the open field. It has
 // no widget of its own: rows are widgets only while near the visible part.
 class TaskItemAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
@@ -28,7 +29,7 @@ public:
     QWindow* window() const override;
     QAccessibleInterface* parent() const override;
     QAccessibleInterface* child(int index) const override;
-    int childCount() const override { return 1; }
+    int childCount() const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
     QString text(QAccessible::Text t) const override;
@@ -54,6 +55,7 @@ public:
 private:
     TaskListAccessible* listAccessible() const;
     int row() const; // -1 once the task has left the list
+    QAccessibleInterface* editedRow() const;
 
     QPointer<TaskListView> m_list;
     TaskId m_id;

@@ -2,11 +2,14 @@
 
 #include "language/i18n.h"
 #include "state/selection_model.h"
+#include "views/today/row_view.h"
 #include "views/today/task_item_accessible.h"
 #include "views/today/task_list_view.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QPointer>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -19,8 +22,8 @@ constexpr int itemsToldOneByOne = 100;
 
 // What the description of a task is made of, other than the interface language.
 bool describedAlike(const TodoItem& a, const TodoItem& b) {
-    return a.notes == b.notes && a.pinnedTop == b.pinnedTop && a.highlighted == b.highlighted &&
-           a.repeats == b.repeats && a.schedule == b.schedule;
+    return a.notes == b.notes && a.done == b.done && a.pinnedTop == b.pinnedTop &&
+           a.highlighted == b.highlighted && a.repeats == b.repeats && a.schedule == b.schedule;
 }
 
 void tell(QAccessibleInterface* iface, QAccessible::Event type) {
@@ -135,9 +138,10 @@ QAccessibleInterface* TaskListAccessible::childAt(int x, int y) const {
     const QPoint local = view->mapFromGlobal(QPoint(x, y));
     if (!view->visibleRect().contains(local))
         return nullptr;
-    for (int row = 0; row < view->rowCount(); ++row) {
-        if (view->rowRect(row).contains(local))
-            return child(row);
+    // What is in view is a row widget: no need to lay out the rest of a long list.
+    for (const RowView* row : view->rows()) {
+        if (row->geometry().contains(local))
+            return const_cast<TaskListAccessible*>(this)->item(row->id());
     }
     return nullptr;
 }
@@ -276,8 +280,10 @@ void TaskListAccessible::announceChange(const TodoItem& was, const TodoItem& now
     if (was.done != now.done) {
         QAccessible::State changed;
         changed.checked = true;
-        QAccessibleStateChangeEvent event(it->tick(), changed);
-        QAccessible::updateAccessibility(&event);
+        for (QAccessibleInterface* ticked : {static_cast<QAccessibleInterface*>(it), it->tick()}) {
+            QAccessibleStateChangeEvent event(ticked, changed);
+            QAccessible::updateAccessibility(&event);
+        }
     }
 }
 
@@ -303,6 +309,17 @@ void TaskListAccessible::announceComings(const QList<TaskId>& arrived, const QLi
     }
     for (const TaskId& id : arrived)
         tell(item(id), QAccessible::ObjectCreated);
+}
+
+void TaskListAccessible::focusMoved() {
+    announceChanges();
+    QTimer::singleShot(0, list(), [list = QPointer<TaskListView>(list())] {
+        if (!list || !QAccessible::isActive())
+            return;
+        auto* self = static_cast<TaskListAccessible*>(QAccessible::queryAccessibleInterface(list));
+        if (const std::optional<TaskId> id = self->keyboardTask())
+            tell(self->item(*id), QAccessible::Focus);
+    });
 }
 
 // Items selected or unselected since the last call, and where the keyboard now is.

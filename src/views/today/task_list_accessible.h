@@ -27,6 +27,9 @@ public:
     // Tells assistive technology what changed since the last call: tasks that came and went,
     // were renamed, redescribed, ticked or unticked, selection and the keyboard's place.
     void announceChanges();
+    // The keyboard focus moved between widgets: Qt tells the window's focus then, which a task
+    // that has the keyboard takes back on the next turn.
+    void focusMoved();
 
     // The item of a shown task, made if need be; null for a task that is not shown. A row
     // where the task may be is tried first.

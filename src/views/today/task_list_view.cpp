@@ -9,6 +9,7 @@
 #include "views/common/accessible_factory.h"
 #include "views/common/scroll_motion.h"
 #include "views/common/view_fonts.h"
+#include "views/today/row_accessible.h"
 #include "views/today/row_placement.h"
 #include "views/today/row_view.h"
 #include "views/today/task_list_accessible.h"
@@ -75,6 +76,8 @@ TaskListView::TaskListView(const ViewContext& context, TodayActions* actions, QW
     , m_heights(actions)
     , m_measuring(new QTimer(this)) {
     useAccessible<TaskListView, TaskListAccessible>();
+    // Before any row is made: a row's parts ask for it as they are made.
+    useAccessible<RowView, RowAccessible>();
     setObjectName(u"taskList"_s);
     // F6 and Tab reach the list; a click selects without taking the focus from a field.
     setFocusPolicy(Qt::TabFocus);
@@ -88,6 +91,13 @@ TaskListView::TaskListView(const ViewContext& context, TodayActions* actions, QW
     m_measuring->setSingleShot(true);
     m_measuring->setInterval(0);
     connect(m_measuring, &QTimer::timeout, this, &TaskListView::measureMore);
+    // A click selects before it takes the focus from the entry field: the keyboard reaches the
+    // list's lead only then.
+    connect(qApp, &QApplication::focusChanged, this, [this] {
+        if (QAccessible::isActive())
+            static_cast<TaskListAccessible*>(QAccessible::queryAccessibleInterface(this))
+                ->focusMoved();
+    });
     refresh();
 }
 
@@ -107,6 +117,10 @@ void TaskListView::refresh() {
     realise(m_context.animate() && isVisible());
     refreshLeaving();
     keepInView();
+    announceAccessibleChanges();
+}
+
+void TaskListView::announceAccessibleChanges() {
     if (QAccessible::isActive())
         static_cast<TaskListAccessible*>(QAccessible::queryAccessibleInterface(this))
             ->announceChanges();

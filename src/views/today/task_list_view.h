@@ -115,6 +115,8 @@ private:
         friend bool operator==(const Field&, const Field&) = default;
     };
 
+    // Tells assistive technology what changed, if any listens.
+    void announceAccessibleChanges();
     RowHeights::Look currentLook() const;
     void takeItems(bool relook);
     Line measured(const TodoItem& item, int& layoutsLeft);

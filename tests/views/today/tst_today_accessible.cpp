@@ -1,6 +1,7 @@
 #include "language/i18n.h"
 #include "support/accessible_events.h"
 #include "view_fixture.h"
+#include "views/common/inline_editor.h"
 #include "views/common/text_block.h"
 #include "views/today/header_view.h"
 
@@ -57,7 +58,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("checked");
         QTest::newRow("pinned, with notes")
             << u"Pay rent"_s << u"by transfer; ref 12; Pinned"_s << false;
-        QTest::newRow("ticked") << u"Water plants"_s << QString() << true;
+        QTest::newRow("ticked") << u"Water plants"_s << u"Done"_s << true;
         QTest::newRow("highlighted") << u"Call Sam"_s << u"Highlighted"_s << false;
         QTest::newRow("weekdays") << u"Stretch"_s << u"Repeats Mon–Fri"_s << false;
         QTest::newRow("plain") << u"Buy bread"_s << QString() << false;
@@ -92,7 +93,11 @@ private Q_SLOTS:
         QCOMPARE(tick->text(QAccessible::Name), u"Tick: "_s + name);
         QVERIFY(tick->state().checkable);
         QCOMPARE(bool(tick->state().checked), checked);
+        QCOMPARE(bool(item->state().checked), checked);
         QVERIFY(item->rect().contains(tick->rect()));
+        // Found where it lies on the screen, as a reader's pointer review finds it.
+        QCOMPARE(list->childAt(item->rect().center().x(), item->rect().center().y()), item);
+        QCOMPARE(item->childAt(tick->rect().center().x(), tick->rect().center().y()), tick);
     }
 
     // Rows out of view are no widgets, but every task is an item.
@@ -157,9 +162,32 @@ private Q_SLOTS:
         QCOMPARE(events.count(QAccessible::Focus, bread), 1);
         QVERIFY(!sam->state().focused);
 
+        // Selected while the entry field has the keyboard, the task takes it once the field
+        // lets go, as when a click first selects and then takes the focus.
+        f.view->composer()->setFocus();
+        QVERIFY(f.view->composer()->hasFocus());
+        f.sel->selectOnly(samId);
+        QVERIFY(!sam->state().focused);
+        events.take();
+        f.view->composer()->clearFocus();
+        QVERIFY(sam->state().focused);
+        QCOMPARE(events.count(QAccessible::Focus, sam), 1);
+        // Whatever focus Qt tells for the window meanwhile, the task's is the last one told.
+        QAccessibleEvent windowFocus(f.view.get(), QAccessible::Focus);
+        QAccessible::updateAccessibility(&windowFocus);
+        QCoreApplication::processEvents();
+        const QList<AccessibleEvents::Event> told = events.take();
+        const auto lastFocus = std::find_if(told.crbegin(), told.crend(), [](const auto& e) {
+            return e.type == QAccessible::Focus;
+        });
+        QVERIFY(lastFocus != told.crend());
+        QCOMPARE(lastFocus->id, QAccessible::uniqueId(sam));
+
         // Through the table interface, as assistive technology selects.
+        QVERIFY(list->tableInterface()->selectRow(3));
+        QCOMPARE(list->tableInterface()->selectedRows(), (QList<int>{2, 3}));
         QVERIFY(list->tableInterface()->unselectRow(3));
-        QCOMPARE(list->tableInterface()->selectedRows(), (QList<int>{2, 4}));
+        QCOMPARE(list->tableInterface()->selectedRows(), QList<int>{2});
         QVERIFY(!list->tableInterface()->unselectRow(3));
         QVERIFY(!list->tableInterface()->selectRow(9));
     }
@@ -185,6 +213,16 @@ private Q_SLOTS:
         });
         QVERIFY(checkedEvent != ticked.cend());
         QVERIFY(checkedEvent->changed.checked);
+        QVERIFY(std::any_of(ticked.cbegin(), ticked.cend(), [&](const auto& e) {
+            return e.type == QAccessible::StateChanged && e.id == QAccessible::uniqueId(bread) &&
+                   e.changed.checked;
+        }));
+        QVERIFY(bread->state().checked);
+        QCOMPARE(bread->text(QAccessible::Description), u"Done"_s);
+        QVERIFY(std::any_of(ticked.cbegin(), ticked.cend(), [&](const auto& e) {
+            return e.type == QAccessible::DescriptionChanged &&
+                   e.id == QAccessible::uniqueId(bread);
+        }));
 
         // Renamed in place.
         TodoItem renamed = *f.find(u"Buy bread"_s);
@@ -241,6 +279,33 @@ private Q_SLOTS:
         QVERIFY(field->text(QAccessible::Name) != u"Add a task"_s);
         QCOMPARE(events.count(QAccessible::DescriptionChanged, rent), 1);
         QCOMPARE(events.count(QAccessible::NameChanged, rent->child(0)), 1);
+    }
+
+    // The field that edits a task in place is inside the task's item, where a reader is.
+    void shouldHoldTheOpenFieldInsideTheTask() {
+        AccessibleEvents events;
+        ViewFixture f;
+        f.start(markedDay());
+        QAccessibleInterface* rent = itemNamed(f, u"Pay rent"_s);
+        QCOMPARE(rent->childCount(), 1);
+
+        const TaskId id = f.find(u"Pay rent"_s)->id;
+        f.sel->selectOnly(id);
+        f.sel->setEditingID(id);
+        InlineEditor* editor = f.row(id)->titleEditor();
+        QVERIFY(editor);
+        QCOMPARE(rent->childCount(), 2);
+        QAccessibleInterface* row = rent->child(1);
+        QCOMPARE(row->parent(), rent);
+        QCOMPARE(rent->indexOfChild(row), 1);
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(editor);
+        QCOMPARE(row->childCount(), 1);
+        QCOMPARE(row->child(0), field);
+        QCOMPARE(field->parent(), row);
+        QCOMPARE(field->role(), QAccessible::EditableText);
+
+        f.sel->setEditingID(std::nullopt);
+        QCOMPARE(rent->childCount(), 1);
     }
 
     // A paste of many tasks is one change of the list, not an event for each.
