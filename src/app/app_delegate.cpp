@@ -396,13 +396,15 @@ void AppDelegate::prepareToQuit() {
         return;
     m_preparedToQuit = true;
     saveFrame();
-    // The last changes may still be on their way to the disk; a disk that hangs does not hold
-    // the way out for ever.
-    if (!m_store->flush())
+    // The last changes may still be on their way to the disk, and a failed write is tried once
+    // more; a disk that hangs holds the way out for a few seconds at most.
+    if (m_store->retryFailedSave())
+        return;
+    // The window is going: the last place left to say it is the terminal.
+    if (!m_store->flush(std::chrono::milliseconds(0)))
         qWarning("Wendle: the latest changes were still being written to %s",
                  qUtf8Printable(m_store->fileURL()));
-    // The window is going: the last place left to say it is the terminal.
-    else if (m_store->lastSaveFailed() && !m_store->retryFailedSave())
+    else
         qWarning("Wendle: the latest changes could not be saved to %s: %s",
                  qUtf8Printable(m_store->fileURL()),
                  qUtf8Printable(systemErrorText(m_store->lastSaveError())));
