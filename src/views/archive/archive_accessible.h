@@ -19,7 +19,7 @@ class ScheduledRow;
 // first asked for, so that years of archive cost nothing until a reader walks them.
 namespace archiveAccessible {
 
-// Installs the interfaces of the archive's widgets, once.
+// Gives the archive's widgets their interfaces; before the first of them is made.
 void install();
 
 // The past view's days were replaced: tells readers which entries came, went or changed.
