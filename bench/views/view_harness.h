@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/disk_io.h"
 #include "state/palette.h"
 #include "state/selection_model.h"
 #include "state/uistate.h"
-#include "platform/disk_io.h"
 #include "store/store.h"
 #include "support/manual_time.h"
 #include "views/today/content_view.h"
@@ -63,10 +63,16 @@ struct ViewHarness {
         view = std::make_unique<ContentView>(context);
     }
 
-    static void applyAppearance(bool dark) {
-        Palette::setDarkAppearance(dark);
+    // Fusion on Wendle's palette, as the delegate applies it.
+    static void applyStyle(const Appearance& appearance) {
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        QApplication::setPalette(Palette::widgetPalette(dark));
+        QApplication::setPalette(Palette::widgetPalette(appearance));
+    }
+
+    // After start().
+    void applyAppearance(bool dark) {
+        ui->setDarkAppearance(dark);
+        applyStyle(ui->appearance());
     }
 };
 

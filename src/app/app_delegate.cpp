@@ -51,8 +51,9 @@ AppDelegate::AppDelegate(AppServices services, QObject* parent)
     , m_services(std::move(services))
     , m_desktop(*m_services.desktop) {
     Q_ASSERT(m_services.prefs && m_services.clock && m_services.scheduler);
-    // The window comes on screen on its paper while the day file loads; the launch sequence
-    // fills it.
+    // The display state first: the window draws in its appearance. The window comes on screen
+    // on its paper while the day file loads; the launch sequence fills it.
+    m_ui = std::make_unique<UIState>(m_services.prefs);
     openWindowShell();
     // A click on an arrival notification brings the window forward to add a task.
     connect(m_desktop.notifications.get(), &DesktopNotificationCenter::opened, this,
@@ -69,9 +70,9 @@ AppDelegate::AppDelegate(AppServices services, QObject* parent)
     storeServices.notifications = m_desktop.notifications.get();
     storeServices.disk = m_services.disk;
     storeServices.writeInBackground = m_services.writeInBackground;
+    storeServices.archiveInBackground = m_services.archiveInBackground;
     storeServices.dayFileWatcher = m_desktop.dayFileWatcher.get();
     m_store = std::make_unique<Store>(std::move(storeServices));
-    m_ui = std::make_unique<UIState>(m_services.prefs);
     m_sel = std::make_unique<SelectionModel>();
     connect(m_store.get(), &Store::reloaded, this,
             [this] { forgetVanishedTasks(*m_sel, *m_store); });
@@ -143,10 +144,8 @@ void AppDelegate::openWindowShell() {
     if (preferences::readString(prefs(), preferences::appearance,
                                 preferences::byDefault::appearance) == u"system")
         m_desktop.portal->readColorSchemeNow();
-    Palette::setTone(preferences::readString(prefs(), preferences::paperTone,
-                                             preferences::byDefault::paperTone));
-    Palette::setDarkAppearance(darkAppearance());
-    m_window = std::make_unique<MainWindow>();
+    m_ui->setDarkAppearance(darkAppearance());
+    m_window = std::make_unique<MainWindow>(m_ui.get());
 
     const QVariant frame = prefs().value(preferences::windowFrame);
     const bool restored = frame.metaType() == QMetaType::fromType<QByteArray>() &&
@@ -357,15 +356,14 @@ bool AppDelegate::darkAppearance() const {
 }
 
 void AppDelegate::applyAppearance() {
-    const bool dark = darkAppearance();
-    Palette::setDarkAppearance(dark);
+    m_ui->setDarkAppearance(darkAppearance());
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
         if (app->style()->name().compare(u"fusion"_s, Qt::CaseInsensitive) != 0)
             QApplication::setStyle(u"Fusion"_s);
     }
-    QGuiApplication::setPalette(Palette::widgetPalette(dark));
+    QGuiApplication::setPalette(Palette::widgetPalette(m_ui->appearance()));
     if (m_window)
-        m_window->setPaper(Palette::paperNS());
+        m_window->setPaper(Palette::paper(m_ui->appearance()));
 }
 
 int AppDelegate::openTaskCount() const {

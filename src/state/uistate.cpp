@@ -2,7 +2,6 @@
 
 #include "language/i18n.h"
 #include "language/qt_texts.h"
-#include "state/palette.h"
 #include "state/preferences.h"
 
 #include <QFontDatabase>
@@ -35,11 +34,10 @@ UIState::UIState(QSettings* prefs, QObject* parent)
         preferences::readString(*prefs, preferences::textSize, preferences::byDefault::textSize);
     m_language =
         preferences::readString(*prefs, preferences::language, preferences::byDefault::language);
-    m_paperTone =
+    m_appearance.tone =
         preferences::readString(*prefs, preferences::paperTone, preferences::byDefault::paperTone);
     m_margin = preferences::readString(*prefs, preferences::margin, preferences::byDefault::margin);
     useLanguage(m_language);
-    Palette::setTone(m_paperTone);
 }
 
 UIState::~UIState() = default;
@@ -97,10 +95,9 @@ void UIState::setLanguage(const QString& language) {
 }
 
 void UIState::setPaperTone(const QString& tone) {
-    const bool changed = m_paperTone != tone;
-    m_paperTone = tone;
+    const bool changed = m_appearance.tone != tone;
+    m_appearance.tone = tone;
     write(preferences::paperTone, tone);
-    Palette::setTone(tone);
     if (changed)
         Q_EMIT paperToneChanged(tone);
 }

@@ -2,6 +2,8 @@
 
 // (Named uistate.h: the build treats any ui_*.h include as a Designer form.)
 
+#include "state/palette.h"
+
 #include <QFont>
 #include <QObject>
 #include <QString>
@@ -35,7 +37,9 @@ public:
     const QString& fontDesign() const { return m_fontDesign; }
     const QString& textSize() const { return m_textSize; }
     const QString& language() const { return m_language; }
-    const QString& paperTone() const { return m_paperTone; }
+    const QString& paperTone() const { return m_appearance.tone; }
+    // What the views' colours resolve against: the paper tone and light or dark.
+    const Appearance& appearance() const { return m_appearance; }
     const QString& margin() const { return m_margin; }
 
     void setCompact(bool compact);
@@ -48,6 +52,9 @@ public:
     void setLanguage(const QString& language);
     void setPaperTone(const QString& tone);
     void setMargin(const QString& margin);
+    // Light or dark is not a setting of its own here: the owner resolves it from the
+    // "appearance" preference and the desktop, and repaints.
+    void setDarkAppearance(bool dark) { m_appearance.dark = dark; }
 
     // Derived on every read, in device-independent pixels.
     int listInset() const;
@@ -88,7 +95,7 @@ private:
     QString m_fontDesign;
     QString m_textSize;
     QString m_language;
-    QString m_paperTone;
+    Appearance m_appearance;
     QString m_margin;
 };
 

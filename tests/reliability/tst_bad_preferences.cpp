@@ -73,11 +73,7 @@ class BadPreferencesTest : public QObject {
     QString path() const { return dir.filePath(u"Wendle.conf"_s); }
 
 private Q_SLOTS:
-    void init() {
-        I18n::setLang(u"en"_s);
-        Palette::setTone(u"warm"_s);
-        Palette::setDarkAppearance(false);
-    }
+    void init() { I18n::setLang(u"en"_s); }
 
     void shouldFallBackToEveryDefault_data() {
         QTest::addColumn<QByteArray>("bytes");
@@ -99,9 +95,8 @@ private Q_SLOTS:
         QCOMPARE(ui.design(), FontDesign::standard);
         QCOMPARE(ui.baseSize(), 13);
         QCOMPARE(ui.listInset(), 16);
-        QCOMPARE(Palette::tone(), u"warm"_s);
+        QCOMPARE(Palette::paper(ui.appearance()), Palette::paperVariants(u"warm"_s).light);
         QCOMPARE(I18n::lang(), I18n::resolve(u"system"_s));
-        QVERIFY(!Palette::darkAppearance());
     }
 
     void shouldReadEveryValueOfTheWrongTypeAsTheDefault() {
@@ -156,7 +151,7 @@ private Q_SLOTS:
 
         QVERIFY(delegate.window() && delegate.window()->isVisible());
         QCOMPARE(delegate.window()->size(), MainWindow::contentSize); // no frame restored
-        QVERIFY(!Palette::darkAppearance());
+        QVERIFY(!delegate.ui().appearance().dark);
         QCOMPARE(delegate.ui().paperTone(), u"warm"_s);
         QCOMPARE(delegate.store().items().size(), 4);
         QVERIFY(delegate.notifications().pendingRequests().isEmpty()); // no test arrival

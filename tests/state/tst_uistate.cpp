@@ -28,7 +28,6 @@ private Q_SLOTS:
         QFile::remove(dir.filePath(u"Wendle.conf"_s));
         prefs = openPrefs();
         I18n::setLang(u"en"_s);
-        Palette::setTone(u"warm"_s);
     }
 
     void shouldStartFromDefaultsWithNothingStored() {
@@ -56,7 +55,7 @@ private Q_SLOTS:
         UIState ui(prefs.get());
         QCOMPARE(ui.language(), u"de"_s);
         QCOMPARE(I18n::lang(), u"de"_s);
-        QCOMPARE(Palette::tone(), u"plain"_s);
+        QCOMPARE(ui.appearance().tone, u"plain"_s);
         QCOMPARE(ui.design(), FontDesign::serif);
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Close"), u"Schließen"_s);
     }
@@ -124,7 +123,7 @@ private Q_SLOTS:
         ui.setPaperTone(u"plain"_s);
         ui.setLanguage(u"fr"_s);
         QCOMPARE(ui.listInset(), 4);
-        QCOMPARE(Palette::tone(), u"plain"_s);
+        QCOMPARE(ui.appearance().tone, u"plain"_s);
         QCOMPARE(I18n::lang(), u"fr"_s);
 
         const auto reread = openPrefs();

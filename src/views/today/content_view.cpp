@@ -116,6 +116,10 @@ ContentView::~ContentView() {
     m_composer->disconnect(this);
 }
 
+const Appearance* ContentView::carriedAppearance() const {
+    return &m_context.ui->appearance();
+}
+
 void ContentView::setArchiveArea(QWidget* area) {
     m_archiveSlot->layout()->addWidget(area);
 }
@@ -201,7 +205,7 @@ bool ContentView::eventFilter(QObject* watched, QEvent* event) {
 
 void ContentView::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), toneColour(Tone::paper));
+    p.fillRect(rect(), toneColour(this, Tone::paper));
 }
 
 void ContentView::showEvent(QShowEvent* event) {
