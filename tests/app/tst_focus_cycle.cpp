@@ -3,6 +3,9 @@
 #include "views/common/focus_ring.h"
 #include "window_fixture.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
+
 using namespace Qt::StringLiterals;
 using namespace wendle;
 using namespace wendle::test;
@@ -59,6 +62,7 @@ private Q_SLOTS:
     void shouldTabThroughTheControlsAsTheWindowReads();
     void shouldLetAFocusedButtonHaveSpaceAndReturn();
     void shouldRingOnlyWhatTheKeyboardReached();
+    void shouldOpenTheSelectedTasksMenuWithTheMenuKey();
 };
 
 void FocusCycleTest::shouldMoveBetweenThePartsWithF6_data() {
@@ -170,6 +174,31 @@ void FocusCycleTest::shouldRingOnlyWhatTheKeyboardReached() {
     t.f.press(Qt::ShiftModifier | Qt::Key_F6);
     QCOMPARE(t.focused(), u"composer"_s);
     QCOMPARE(t.ring()->target(), nullptr);
+}
+
+void FocusCycleTest::shouldOpenTheSelectedTasksMenuWithTheMenuKey() {
+    // GIVEN B selected, the list focused from the keyboard
+    FocusFixture t(u"A *B C"_s);
+    QWidget* list = t.named(u"taskList"_s);
+    list->setFocus(Qt::ShortcutFocusReason);
+    // WHEN the Menu key is pressed (the platform sends it as a context menu request)
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                          list->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(list, &key);
+    // THEN B's menu opens under B's row, and acts on B
+    QVERIFY(key.isAccepted());
+    auto* menu = t.f.row(u"B"_s)->findChild<QMenu*>(u"rowMenu"_s);
+    QVERIFY(menu);
+    QVERIFY(menu->isVisible());
+    QVERIFY(menu->geometry().top() >= t.f.row(u"B"_s)->mapToGlobal(QPoint(0, 0)).y());
+    menu->close();
+    delete menu;
+    // and with nothing selected it opens nothing
+    t.f.sel().setSelection({});
+    QContextMenuEvent again(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                            list->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(list, &again);
+    QVERIFY(!t.f.window()->findChild<QMenu*>(u"rowMenu"_s));
 }
 
 QTEST_MAIN(FocusCycleTest)

@@ -3,11 +3,13 @@
 #include "language/i18n.h"
 #include "state/selection_model.h"
 #include "views/archive/archive_past_view.h"
+#include "views/archive/archive_selection.h"
 #include "views/archive/archive_timeline.h"
 #include "views/archive/scheduled_row.h"
 #include "views/common/accessible_factory.h"
 #include "views/common/text_block.h"
 
+#include <QMenu>
 #include <QWidget>
 #include <QWindow>
 
@@ -65,7 +67,7 @@ void daysChanged(ArchivePastView* view) {
 void focusLead(ArchivePastView* view) {
     if (!QAccessible::isActive() || !view->hasFocus())
         return;
-    const auto& lead = view->context().sel->archiveLeadID();
+    const std::optional<TaskId> lead = view->keyboardEntry();
     ArchivePastAccessible* list = pastInterface(view);
     QAccessibleInterface* item = lead && list ? list->itemFor(*lead) : nullptr;
     if (!item)
@@ -180,7 +182,7 @@ int ArchivePastAccessible::indexOfChild(const QAccessibleInterface* child) const
 }
 
 QAccessibleInterface* ArchivePastAccessible::focusChild() const {
-    const auto& lead = view()->context().sel->archiveLeadID();
+    const std::optional<TaskId> lead = view()->keyboardEntry();
     if (!view()->hasFocus() || !lead)
         return nullptr;
     return itemFor(*lead);
@@ -352,7 +354,7 @@ QAccessible::State ArchiveEntryAccessible::state() const {
     state.checkable = true;
     state.checked = item->completed;
     state.focusable = true;
-    state.focused = m_view->hasFocus() && sel.archiveLeadID() == m_id;
+    state.focused = m_view->hasFocus() && m_view->keyboardEntry() == m_id;
     state.readOnly = true;
     if (!m_view->isVisible()) {
         state.invisible = true;
@@ -363,6 +365,28 @@ QAccessible::State ArchiveEntryAccessible::state() const {
         state.offscreen = !m_view->visibleRegion().intersects(placed);
     }
     return state;
+}
+
+void* ArchiveEntryAccessible::interface_cast(QAccessible::InterfaceType type) {
+    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                : nullptr;
+}
+
+QStringList ArchiveEntryAccessible::actionNames() const {
+    return {pressAction(), showMenuAction()};
+}
+
+void ArchiveEntryAccessible::doAction(const QString& name) {
+    if (!isValid() || !m_view)
+        return;
+    const ViewContext& context = m_view->context();
+    if (name == pressAction()) {
+        archiveSelection::selectEntry(*context.sel, *context.store, *context.ui, m_id, {});
+    } else if (name == showMenuAction()) {
+        QMenu* menu = m_view->makeContextMenu(m_id);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(m_view->mapToGlobal(m_view->entryRect(m_id).bottomLeft()));
+    }
 }
 
 // A scheduled entry.

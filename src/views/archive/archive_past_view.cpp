@@ -422,7 +422,10 @@ void ArchivePastView::focusInEvent(QFocusEvent* event) {
 }
 
 void ArchivePastView::contextMenuEvent(QContextMenuEvent* event) {
-    const std::optional<TaskId> id = entryAt(event->pos());
+    // From the keyboard (the Menu key, Shift+F10): the menu of the entry the keys are on, under
+    // it.
+    const bool keyboard = event->reason() == QContextMenuEvent::Keyboard;
+    const std::optional<TaskId> id = keyboard ? keyboardEntry() : entryAt(event->pos());
     if (!id) {
         event->ignore();
         return;
@@ -430,7 +433,16 @@ void ArchivePastView::contextMenuEvent(QContextMenuEvent* event) {
     event->accept();
     QMenu* menu = makeContextMenu(*id);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(event->globalPos());
+    menu->popup(keyboard ? mapToGlobal(entryRect(*id).bottomLeft() + QPoint(reach, 0))
+                         : event->globalPos());
+}
+
+std::optional<TaskId> ArchivePastView::keyboardEntry() const {
+    const SelectionModel& sel = *m_context.sel;
+    const std::optional<TaskId>& lead = sel.archiveLeadID();
+    if (!lead || !sel.archiveSelection().contains(*lead))
+        return std::nullopt;
+    return lead;
 }
 
 QMenu* ArchivePastView::makeContextMenu(const TaskId& id) {
