@@ -10,7 +10,7 @@ using namespace wendle;
 
 namespace {
 
-// The synthetic day files written by scripts/run-benchmarks: day-1.json, day-5.json, day-10.json.
+// The synthetic day files written by scripts/run-benchmarks: day-1.json to day-40.json.
 QByteArray dayFileBytes(benchmark::State& state) {
     const QString folder = qEnvironmentVariable("WENDLE_BENCH_DATA");
     QFile file(folder + u"/day-" + QString::number(state.range(0)) + u".json");
@@ -124,14 +124,30 @@ void BM_Decode_QJsonDocument(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * json.size());
 }
 
+// What a start decodes before its first frame: everything but the archive, which is passed over.
+void BM_DecodeDeferringArchive(benchmark::State& state) {
+    const QByteArray json = dayFileBytes(state);
+    if (json.isEmpty())
+        return;
+    for (auto _ : state) {
+        std::optional<DeferredDayFile> file = decodeDayFileDeferringArchive(json);
+        benchmark::DoNotOptimize(file);
+        std::optional<ArchiveDay> newest = decodeNewestArchiveDay(json, file->archive);
+        benchmark::DoNotOptimize(newest);
+    }
+    state.SetBytesProcessed(state.iterations() * json.size());
+}
+
 } // namespace
 
-#define WENDLE_YEARS(bench) BENCHMARK(bench)->Arg(1)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond)
+#define WENDLE_YEARS(bench)                                                                        \
+    BENCHMARK(bench)->Arg(1)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond)
 
 WENDLE_YEARS(BM_SaveAfterChange_DayFileEncoder);
 WENDLE_YEARS(BM_SaveAfterChange_QJsonDocument);
 WENDLE_YEARS(BM_EncodeWhole_Codec);
 WENDLE_YEARS(BM_Decode_Codec);
 WENDLE_YEARS(BM_Decode_QJsonDocument);
+WENDLE_YEARS(BM_DecodeDeferringArchive);
 
 BENCHMARK_MAIN();

@@ -62,6 +62,8 @@ void BM_ArchiveOpen(benchmark::State& state) {
 BENCHMARK(BM_ArchiveOpen)
     ->Arg(1)
     ->Arg(10)
+    ->Arg(20)
+    ->Arg(40)
     ->UseManualTime()
     ->Iterations(12)
     ->Unit(benchmark::kMillisecond);
@@ -81,7 +83,7 @@ void BM_ArchiveReopen(benchmark::State& state) {
     report(state, frames);
     state.SetLabel(std::to_string(state.range(0)) + " years");
 }
-BENCHMARK(BM_ArchiveReopen)->Arg(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArchiveReopen)->Arg(10)->Arg(40)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 QScrollBar* paneBar(const bench::ViewHarness& h) {
     return h.view->findChild<ArchiveView*>()->scrollArea()->verticalScrollBar();
@@ -133,7 +135,10 @@ void BM_ArchiveJumpToEnd(benchmark::State& state) {
 }
 BENCHMARK(BM_ArchiveJumpToEnd)
     ->Args({10, 0})
+    ->Args({20, 0})
+    ->Args({40, 0})
     ->Args({10, 1})
+    ->Args({40, 1})
     ->UseManualTime()
     ->Iterations(6)
     ->Unit(benchmark::kMillisecond);
@@ -193,7 +198,7 @@ void BM_ArchiveSearchKey(benchmark::State& state) {
     state.SetLabel(stroke.label);
 }
 BENCHMARK(BM_ArchiveSearchKey)
-    ->ArgsProduct({{1, 10}, {0, 1, 2, 3, 4, 5}})
+    ->ArgsProduct({{1, 10, 20, 40}, {0, 1, 2, 3, 4, 5}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -72,6 +72,7 @@ AppDelegate::AppDelegate(AppServices services, QObject* parent)
     storeServices.notifications = m_desktop.notifications.get();
     storeServices.disk = m_services.disk;
     storeServices.writeInBackground = m_services.writeInBackground;
+    storeServices.archiveInBackground = m_services.archiveInBackground;
     storeServices.dayFileWatcher = m_desktop.dayFileWatcher.get();
     m_store = std::make_unique<Store>(std::move(storeServices));
     m_sel = std::make_unique<SelectionModel>();

@@ -43,6 +43,7 @@ struct AppServices {
     std::shared_ptr<DiskIo> disk;       // null: the real file system
     DesktopServices* desktop = nullptr; // all of them present, outliving the delegate
     bool writeInBackground = false;     // the store's writes on a thread of their own
+    bool archiveInBackground = false;   // the archive decoded after the rest, on its own thread
 };
 
 // The application's delegate: owns the three shared holders (Store, UIState, SelectionModel),

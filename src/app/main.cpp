@@ -154,6 +154,7 @@ int main(int argc, char* argv[]) {
     services.scheduler = &scheduler;
     services.disk = std::make_shared<DiskIo>();
     services.writeInBackground = true;
+    services.archiveInBackground = true;
     takeUpFormerDataFolder(*services.disk, services.dataRoot);
     DesktopServices desktop =
         realDesktopServices(dataFolderIn(services.dataRoot), clock, scheduler, services.disk);

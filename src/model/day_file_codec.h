@@ -29,6 +29,31 @@ namespace wendle {
 std::optional<DayFile> decodeDayFile(QByteArrayView json);
 QByteArray encodeDayFile(const DayFile& file);
 
+// Where an "archive" value lies in a day file's bytes; an empty span is null.
+struct ArchiveSpan {
+    qsizetype offset = 0;
+    qsizetype size = 0;
+};
+
+// A day file decoded but for its archive, which is years of entries: the rest is ready at once,
+// and the archive is decoded from its spans later, on another thread if need be. The archive
+// values are passed over unchecked (decodeDayFileDeferringArchive gives file.archive unset), so
+// the document decodes, all or nothing, only once decodeDeferredArchive has also succeeded.
+struct DeferredDayFile {
+    DayFile file;
+    std::vector<ArchiveSpan> archive; // every "archive" value in the document, in order
+};
+
+std::optional<DeferredDayFile> decodeDayFileDeferringArchive(QByteArrayView json);
+// The archive the day file holds (the last of its values; none, or null, is an empty archive);
+// nullopt when any of its values fails to decode.
+std::optional<Archive> decodeDeferredArchive(QByteArrayView json,
+                                             const std::vector<ArchiveSpan>& spans);
+// The archive's first day alone, for what must be shown before the rest is in; nullopt when the
+// archive is empty or that day does not decode.
+std::optional<ArchiveDay> decodeNewestArchiveDay(QByteArrayView json,
+                                                 const std::vector<ArchiveSpan>& spans);
+
 std::optional<TodoItem> decodeTodoItem(QByteArrayView json);
 std::optional<ArchivedItem> decodeArchivedItem(QByteArrayView json);
 std::optional<ArchiveDay> decodeArchiveDay(QByteArrayView json);

@@ -32,12 +32,16 @@ enum class Flag { absent, yes, no, wrongType };
 // every decoded list is allocated once at its final size.
 class RecordReader {
 public:
-    explicit RecordReader(QByteArrayView json)
-        : m_reader(json) {}
+    explicit RecordReader(QByteArrayView json, int depth = 0)
+        : m_json(json)
+        , m_reader(json, depth) {}
 
     bool finish() { return m_reader.finish(); }
 
-    bool dayFile(DayFile& file) {
+    bool dayFile(DayFile& file) { return dayFile(file, nullptr); }
+
+    // With deferred set, the archive values are only passed over and their places noted.
+    bool dayFile(DayFile& file, std::vector<ArchiveSpan>* deferred) {
         bool hasDate = false;
         bool hasItems = false;
         const bool ok = object(dayFileKeys, [&](QByteArrayView key) {
@@ -48,7 +52,8 @@ public:
             if (keyIs(key, "items"))
                 return hasItems = list(file.items, m_tasks, &RecordReader::task);
             if (keyIs(key, "archive"))
-                return optionalList(file.archive, m_days, &RecordReader::archiveDay);
+                return deferred ? deferArchive(*deferred)
+                                : optionalList(file.archive, m_days, &RecordReader::archiveDay);
             if (keyIs(key, "tomorrow"))
                 return optionalList(file.tomorrow, m_tasks, &RecordReader::task);
             if (keyIs(key, "scheduled"))
@@ -155,7 +160,31 @@ public:
         return ok && hasId && hasDate && hasItem;
     }
 
+    // The archive array at the reader, as a list of its days.
+    bool archive(Archive& out) { return list(out, m_days, &RecordReader::archiveDay); }
+
+    // Only the first day of the archive array at the reader; nullopt for an empty array.
+    bool firstArchiveDay(std::optional<ArchiveDay>& out) {
+        if (!m_reader.beginArray())
+            return false;
+        if (m_reader.nextElement() != Step::Next)
+            return !m_reader.failed();
+        return archiveDay(out.emplace());
+    }
+
 private:
+    bool deferArchive(std::vector<ArchiveSpan>& deferred) {
+        if (m_reader.takeNull()) {
+            deferred.push_back({});
+            return true;
+        }
+        QByteArrayView raw;
+        if (m_reader.peek() != JsonReader::Kind::array || !m_reader.skipContainerUnchecked(raw))
+            return false;
+        deferred.push_back({raw.data() - m_json.data(), raw.size()});
+        return true;
+    }
+
     // Calls member(key) for every member of the object at the reader. The keys in the order the
     // encoder writes them are matched first.
     template <size_t N, typename Member>
@@ -318,6 +347,7 @@ private:
         return true;
     }
 
+    QByteArrayView m_json;
     JsonReader m_reader;
     std::vector<QString> m_notes;
     std::vector<ArchivedItem> m_entries;
@@ -339,6 +369,49 @@ std::optional<T> decodeDocument(QByteArrayView json, bool (RecordReader::*read)(
 
 std::optional<DayFile> decodeDayFile(QByteArrayView json) {
     return decodeDocument(json, &RecordReader::dayFile);
+}
+
+std::optional<DeferredDayFile> decodeDayFileDeferringArchive(QByteArrayView json) {
+    RecordReader reader(json);
+    DeferredDayFile deferred;
+    if (!reader.dayFile(deferred.file, &deferred.archive) || !reader.finish())
+        return std::nullopt;
+    return deferred;
+}
+
+namespace {
+// The archive value cut out of the document stood inside its top object.
+constexpr int archiveDepth = 1;
+
+QByteArrayView spanOf(QByteArrayView json, const ArchiveSpan& span) {
+    return json.sliced(span.offset, span.size);
+}
+} // namespace
+
+std::optional<Archive> decodeDeferredArchive(QByteArrayView json,
+                                             const std::vector<ArchiveSpan>& spans) {
+    // Every value must decode, though only the last one counts, as when decoded in place.
+    Archive archive;
+    for (const ArchiveSpan& span : spans) {
+        archive = {};
+        if (span.size == 0)
+            continue;
+        RecordReader reader(spanOf(json, span), archiveDepth);
+        if (!reader.archive(archive) || !reader.finish())
+            return std::nullopt;
+    }
+    return archive;
+}
+
+std::optional<ArchiveDay> decodeNewestArchiveDay(QByteArrayView json,
+                                                 const std::vector<ArchiveSpan>& spans) {
+    if (spans.empty() || spans.back().size == 0)
+        return std::nullopt;
+    RecordReader reader(spanOf(json, spans.back()), archiveDepth);
+    std::optional<ArchiveDay> day;
+    if (!reader.firstArchiveDay(day))
+        return std::nullopt;
+    return day;
 }
 
 std::optional<TodoItem> decodeTodoItem(QByteArrayView json) {

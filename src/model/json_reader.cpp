@@ -7,6 +7,10 @@
 #include <cmath>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace wendle {
 namespace {
 
@@ -275,6 +279,11 @@ JsonReader::JsonReader(QByteArrayView json)
     : m_pos(json.data())
     , m_end(json.data() + json.size()) {}
 
+JsonReader::JsonReader(QByteArrayView json, int depth)
+    : JsonReader(json) {
+    m_depth = depth;
+}
+
 template <typename Sink> bool JsonReader::decodeString(const char* from, Sink& sink) {
     const char* close = decodeRest(from, m_end, sink);
     if (!close)
@@ -444,6 +453,117 @@ bool JsonReader::skipValue() {
             --m_depth;
         }
     }
+}
+
+namespace {
+
+// The state of an unchecked pass over JSON text: the nesting, and whether it is in a string
+// (and right after a backslash there).
+struct SkimState {
+    qsizetype depth = 0;
+    bool inString = false;
+    bool escaped = false;
+};
+
+// Byte by byte; true once the nesting is back at zero, with p past the closing bracket.
+bool skimBytes(const char*& p, const char* end, SkimState& state) {
+    for (; p < end; ++p) {
+        const char c = *p;
+        if (state.inString) {
+            if (state.escaped)
+                state.escaped = false;
+            else if (c == '\\')
+                state.escaped = true;
+            else if (c == '"')
+                state.inString = false;
+        } else if (c == '"') {
+            state.inString = true;
+        } else if (c == '[' || c == '{') {
+            ++state.depth;
+        } else if ((c == ']' || c == '}') && --state.depth == 0) {
+            ++p;
+            return true;
+        }
+    }
+    return false;
+}
+
+#if defined(__SSE2__)
+// One bit per byte of 64: where the byte equals c, or (with fold) equals c after | 0x20, so
+// that '{' also finds '[' and '}' also finds ']'.
+quint64 bitsOf(const char* p, char c, bool fold) {
+    const __m128i wanted = _mm_set1_epi8(c);
+    const __m128i lower = _mm_set1_epi8(fold ? 0x20 : 0);
+    quint64 bits = 0;
+    for (int i = 0; i < 4; ++i) {
+        const __m128i v =
+            _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i)), lower);
+        bits |= quint64(quint16(_mm_movemask_epi8(_mm_cmpeq_epi8(v, wanted)))) << (16 * i);
+    }
+    return bits;
+}
+
+// Each bit set where an odd number of the bits at or below it are set: inside the quotes.
+quint64 prefixXor(quint64 x) {
+    for (int shift = 1; shift < 64; shift *= 2)
+        x ^= x << shift;
+    return x;
+}
+#endif
+
+} // namespace
+
+bool JsonReader::skipContainerUnchecked(QByteArrayView& raw) {
+    if (m_failed)
+        return false;
+    skipSpace();
+    if (!at('[') && !at('{'))
+        return fail();
+    const char* const start = m_pos;
+    const char* p = start;
+    SkimState state;
+#if defined(__SSE2__)
+    // Sixty-four bytes at a time: the quotes give what is inside strings, and the brackets
+    // outside them are only counted, unless the nesting could end within the block. A block with
+    // a backslash, rare in task texts, goes byte by byte.
+    while (m_end - p >= 64) {
+        const quint64 backslashes = bitsOf(p, '\\', false);
+        if (backslashes != 0 || state.escaped) {
+            if (skimBytes(p, p + 64, state)) {
+                m_pos = p;
+                raw = QByteArrayView(start, m_pos - start);
+                return true;
+            }
+            continue;
+        }
+        const quint64 quotes = bitsOf(p, '"', false);
+        const quint64 inside = prefixXor(quotes) ^ (state.inString ? ~quint64(0) : 0);
+        const quint64 opens = bitsOf(p, '{', true) & ~inside;
+        const quint64 closes = bitsOf(p, '}', true) & ~inside;
+        const int closed = std::popcount(closes);
+        if (state.depth - closed > 0) {
+            state.depth += std::popcount(opens) - closed;
+        } else {
+            for (quint64 brackets = opens | closes; brackets != 0; brackets &= brackets - 1) {
+                const quint64 bit = brackets & -brackets;
+                if (opens & bit) {
+                    ++state.depth;
+                } else if (--state.depth == 0) {
+                    m_pos = p + std::countr_zero(bit) + 1;
+                    raw = QByteArrayView(start, m_pos - start);
+                    return true;
+                }
+            }
+        }
+        state.inString = (inside >> 63) != 0;
+        p += 64;
+    }
+#endif
+    if (!skimBytes(p, m_end, state))
+        return fail();
+    m_pos = p;
+    raw = QByteArrayView(start, m_pos - start);
+    return true;
 }
 
 bool JsonReader::finish() {

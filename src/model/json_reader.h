@@ -21,6 +21,9 @@ public:
     static constexpr int maxDepth = 256;
 
     explicit JsonReader(QByteArrayView json);
+    // For a part of a document cut out where it stood this deep: the nesting limit still counts
+    // from the document's top.
+    JsonReader(QByteArrayView json, int depth);
 
     bool failed() const { return m_failed; }
 
@@ -86,6 +89,11 @@ public:
     // A number with an integral value within int.
     bool readInt(int& out);
     bool skipValue();
+    // Moves past the array or object at the reader and gives its bytes, brackets included,
+    // looking at nothing but brackets, quotes and backslashes: several times faster than
+    // skipValue, for a part that is read strictly later. Fails only when the value is no
+    // container or never ends.
+    bool skipContainerUnchecked(QByteArrayView& raw);
 
     bool beginObject() { return open('{'); }
     // Moves to the next member: Next with its key (the reader then stands at its value), End

@@ -59,12 +59,33 @@ void Store::sortScheduledByDate(ScheduledList& list) {
     });
 }
 
-QList<TaskId> Store::archivedIDsInOrder(const QString& query) const {
+std::optional<QList<ArchivePlace>> Store::archiveMatches(const QString& query) const {
     const QString trimmed = trimHorizontal(query);
-    if (!trimmed.isEmpty())
-        return m_archiveSearch.matching(m_archive, trimmed);
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    return m_archiveSearch.matching(archive(), trimmed);
+}
+
+qsizetype Store::archivedCount(const QString& query) const {
+    if (const auto places = archiveMatches(query))
+        return places->size();
+    qsizetype count = 0;
+    for (const ArchiveDay& day : archive())
+        count += day.items.size();
+    return count;
+}
+
+QList<TaskId> Store::archivedIDsInOrder(const QString& query) const {
+    const Archive& days = archive();
     QList<TaskId> ids;
-    for (const ArchiveDay& day : m_archive) {
+    if (const auto places = archiveMatches(query)) {
+        ids.reserve(places->size());
+        for (const ArchivePlace& place : *places)
+            ids.append(days[place.day].items[place.entry].id);
+        return ids;
+    }
+    ids.reserve(archivedCount(query));
+    for (const ArchiveDay& day : days) {
         for (const ArchivedItem& entry : day.items)
             ids.append(entry.id);
     }
@@ -72,10 +93,14 @@ QList<TaskId> Store::archivedIDsInOrder(const QString& query) const {
 }
 
 void Store::removeArchived(const QSet<TaskId>& ids) {
+    if (!haveArchive())
+        return;
     setArchive(withoutEntries(m_archive, ids, nullptr));
 }
 
 void Store::bringBackMany(const QSet<TaskId>& ids) {
+    if (!haveArchive())
+        return;
     QList<ArchivedItem> taken;
     Archive archive = withoutEntries(m_archive, ids, &taken);
     TodoList items = m_items;

@@ -2,8 +2,6 @@
 
 #include "language/text_search.h"
 
-#include <QSet>
-
 #include <algorithm>
 #include <cstring>
 #include <string_view>
@@ -68,59 +66,78 @@ bool entryContains(const ArchivedItem& entry, const FoldedNeedle& needle) {
 
 } // namespace
 
-const ArchiveSearchIndex::FoldedDay& ArchiveSearchIndex::folded(const ArchiveDay& day) {
-    FoldedDay& cached = m_days[day.date];
-    if (cached.items.constData() == day.items.constData() &&
-        cached.items.size() == day.items.size())
-        return cached;
-    cached.items = day.items;
-    cached.text.clear();
-    cached.entryStarts.clear();
+bool ArchiveSearchIndex::holds(const FoldedDay& folded, const ArchiveDay& day) {
+    return folded.items.constData() == day.items.constData() &&
+           folded.items.size() == day.items.size();
+}
+
+ArchiveSearchIndex::FoldedDay ArchiveSearchIndex::fold(const ArchiveDay& day) {
+    FoldedDay folded;
+    folded.items = day.items;
+    folded.entryStarts.reserve(day.items.size());
     for (const ArchivedItem& entry : day.items) {
-        cached.entryStarts.append(qsizetype(cached.text.size()));
-        appendFolded(cached.text, entry.text);
+        folded.entryStarts.append(qsizetype(folded.text.size()));
+        appendFolded(folded.text, entry.text);
         for (const QString& note : entry.notes)
-            appendFolded(cached.text, note);
+            appendFolded(folded.text, note);
     }
-    return cached;
+    return folded;
 }
 
-void ArchiveSearchIndex::dropDaysNotIn(const Archive& archive) {
-    QSet<DayKey> dates;
-    for (const ArchiveDay& day : archive)
-        dates.insert(day.date);
-    m_days.removeIf([&](const auto& it) { return !dates.contains(it.key()); });
+// Days are added at the front, changed in place and removed: each day's folded text is looked
+// for at its own place and where it stood before the days in front were added or removed. A day
+// that is found in neither is folded when it is first searched.
+void ArchiveSearchIndex::align(const Archive& archive) {
+    if (archive.constData() == m_aligned.constData() && archive.size() == m_aligned.size())
+        return;
+    std::vector<FoldedDay> previous = std::move(m_days);
+    m_days.assign(size_t(archive.size()), FoldedDay());
+    const qsizetype shift = archive.size() - qsizetype(previous.size());
+    for (qsizetype i = 0; i < archive.size(); ++i) {
+        for (const qsizetype j : {i - shift, i}) {
+            if (j >= 0 && j < qsizetype(previous.size()) &&
+                holds(previous[size_t(j)], archive[i])) {
+                m_days[size_t(i)] = std::move(previous[size_t(j)]);
+                break;
+            }
+        }
+    }
+    m_aligned = archive;
 }
 
-QList<TaskId> ArchiveSearchIndex::matching(const Archive& archive, QStringView query) {
-    if (query == m_lastQuery && archive.constData() == m_lastArchive.constData() &&
-        archive.size() == m_lastArchive.size())
-        return m_lastIDs;
-    m_lastIDs = search(archive, query);
-    m_lastArchive = archive;
+const QList<ArchivePlace>& ArchiveSearchIndex::matching(const Archive& archive, QStringView query) {
+    if (query == m_lastQuery && archive.constData() == m_aligned.constData() &&
+        archive.size() == m_aligned.size())
+        return m_lastPlaces;
+    align(archive);
+    m_lastPlaces = search(archive, query);
     m_lastQuery = query.toString();
-    return m_lastIDs;
+    return m_lastPlaces;
 }
 
-QList<TaskId> ArchiveSearchIndex::search(const Archive& archive, QStringView query) {
-    QList<TaskId> ids;
+QList<ArchivePlace> ArchiveSearchIndex::search(const Archive& archive, QStringView query) {
+    QList<ArchivePlace> places;
     const QString needle = foldForSearch(query);
     if (needle.contains(QChar(pieceEnd))) {
         const FoldedNeedle slow(query);
-        for (const ArchiveDay& day : archive) {
-            for (const ArchivedItem& entry : day.items) {
-                if (entryContains(entry, slow))
-                    ids.append(entry.id);
+        for (int d = 0; d < archive.size(); ++d) {
+            const QList<ArchivedItem>& items = archive[d].items;
+            for (int e = 0; e < items.size(); ++e) {
+                if (entryContains(items[e], slow))
+                    places.append({d, e});
             }
         }
-        return ids;
+        return places;
     }
     const std::u16string_view wanted(reinterpret_cast<const char16_t*>(needle.utf16()),
                                      size_t(needle.size()));
-    for (const ArchiveDay& day : archive) {
+    for (int d = 0; d < archive.size(); ++d) {
+        const ArchiveDay& day = archive[d];
         if (day.items.isEmpty())
             continue;
-        const FoldedDay& index = folded(day);
+        FoldedDay& index = m_days[size_t(d)];
+        if (!holds(index, day))
+            index = fold(day);
         const std::u16string_view text(index.text);
         size_t from = 0;
         while (true) {
@@ -129,16 +146,13 @@ QList<TaskId> ArchiveSearchIndex::search(const Archive& archive, QStringView que
                 break;
             const auto next = std::upper_bound(index.entryStarts.cbegin(), index.entryStarts.cend(),
                                                qsizetype(at));
-            const qsizetype entry = qsizetype(next - index.entryStarts.cbegin()) - 1;
-            ids.append(day.items[entry].id);
+            places.append({d, int(next - index.entryStarts.cbegin()) - 1});
             if (next == index.entryStarts.cend())
                 break;
             from = size_t(*next);
         }
     }
-    if (m_days.size() > archive.size())
-        dropDaysNotIn(archive);
-    return ids;
+    return places;
 }
 
 } // namespace wendle

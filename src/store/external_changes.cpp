@@ -83,6 +83,9 @@ void Store::dayFileMayHaveChanged(FileEvent event) {
 Store::DiskCheck Store::takeInChangedDayFile(MergeSide newer) {
     if (m_loading || m_reconciling)
         return DiskCheck::unchanged;
+    // Merged with the whole archive, or not at all while it turns out undecodable.
+    if (!haveArchive())
+        return DiskCheck::handled;
     const std::optional<FileStamp> stamp = m_disk->stamp(m_fileURL);
     if (stamp == m_onDisk.stamp && !m_contentCheckDue)
         return DiskCheck::unchanged;

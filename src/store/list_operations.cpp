@@ -146,8 +146,9 @@ QString Store::dayAsText() const {
         lines.append((item.done ? u"\u2713 " : u"\u25CB ") + item.text);
         appendNoteLines(lines, item.notes);
     }
-    if (!m_archive.isEmpty() && m_archive.first().date == m_storedDate) {
-        for (const ArchivedItem& entry : m_archive.first().items) {
+    if (const std::optional<ArchiveDay> newest = newestArchiveDay();
+        newest && newest->date == m_storedDate) {
+        for (const ArchivedItem& entry : newest->items) {
             if (!entry.completed)
                 continue;
             lines.append(u"\u2713 " + entry.text);

@@ -62,6 +62,8 @@ void Store::rolloverIfNeeded() {
     // another program's file, written where the next day has begun, waits for this clock.
     if (today == m_storedDate || (m_storedDateAhead && today < m_storedDate))
         return;
+    if (!haveArchive())
+        return;
     m_storedDateAhead = false;
     const DayKey closed = m_storedDate;
     backupIfNeeded(closed);

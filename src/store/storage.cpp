@@ -90,6 +90,8 @@ void Store::load() {
     m_onDisk.stamp = m_disk->stamp(m_fileURL);
     const std::optional<QByteArray> bytes = m_disk->readFile(m_fileURL);
     m_onDisk.digest = FileDigest::of(bytes.value_or(QByteArray()));
+    if (bytes && m_services.archiveInBackground && loadDeferringArchive(*bytes))
+        return;
     std::optional<DayFile> file;
     if (bytes)
         file = decodeDayFile(*bytes);
@@ -109,6 +111,8 @@ void Store::load() {
 void Store::save() {
     if (m_loading || m_holdSaves)
         return;
+    if (!haveArchive())
+        return; // the change it would write was not made
     takeWriteOutcomes();
     // Another program's version is taken in before this write could replace it unseen. The
     // change being saved is the newer one: it is being made now. While a write of the store's

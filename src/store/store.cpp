@@ -34,10 +34,15 @@ Store::Store(StoreServices services, QObject* parent)
     m_loading = false;
     backupIfNeeded(m_storedDate);
     rolloverIfNeeded();
+    if (m_archiveFailed)
+        fallBackToStarterTasks();
     scheduleCompletedSweep();
 }
 
-Store::~Store() = default;
+Store::~Store() {
+    // Its news of arrival is posted to this object: none may come once it is gone.
+    m_archiveLoad.wait();
+}
 
 QDateTime Store::now() const {
     return m_services.clock->now();
@@ -52,6 +57,8 @@ bool Store::isWeekendToday() const {
 }
 
 void Store::setItems(TodoList items) {
+    if (!haveArchive())
+        return;
     pushUndo();
     m_items = std::move(items);
     Q_EMIT itemsChanged();
@@ -60,6 +67,8 @@ void Store::setItems(TodoList items) {
 }
 
 void Store::setArchive(Archive archive) {
+    if (!haveArchive())
+        return;
     pushUndo();
     m_archive = std::move(archive);
     Q_EMIT archiveChanged();
@@ -67,6 +76,8 @@ void Store::setArchive(Archive archive) {
 }
 
 void Store::setTomorrow(TodoList tomorrow) {
+    if (!haveArchive())
+        return;
     pushUndo();
     m_tomorrow = std::move(tomorrow);
     Q_EMIT tomorrowChanged();
@@ -74,6 +85,8 @@ void Store::setTomorrow(TodoList tomorrow) {
 }
 
 void Store::setScheduled(ScheduledList scheduled) {
+    if (!haveArchive())
+        return;
     pushUndo();
     m_scheduled = std::move(scheduled);
     Q_EMIT scheduledChanged();

@@ -3,6 +3,7 @@
 #include "model/day_file_codec.h"
 #include "model/todo_item.h"
 #include "platform/file_watcher.h"
+#include "store/archive_load.h"
 #include "store/archive_search_index.h"
 #include "store/day_file_writer.h"
 #include "store/day_lists.h"
@@ -39,6 +40,9 @@ struct StoreServices {
     // The day file is encoded and written on a thread of its own, so a change never waits for
     // the disk; without it each change writes in its own flow, as tests mostly want.
     bool writeInBackground = false;
+    // Decode the archive on a thread of its own, so that today's lists are ready before it
+    // (archive() waits for it, and archiveChanged() tells when it is in).
+    bool archiveInBackground = false;
 };
 
 struct ParsedEntry {
@@ -57,7 +61,11 @@ public:
     ~Store() override;
 
     const TodoList& items() const { return m_items; }
-    const Archive& archive() const { return m_archive; }
+    // Waits for an archive still being decoded.
+    const Archive& archive() const;
+    bool archiveLoaded() const { return !m_archivePending; }
+    // The archive's first day, known before the rest of the archive is in.
+    std::optional<ArchiveDay> newestArchiveDay() const;
     const TodoList& tomorrow() const { return m_tomorrow; }
     const ScheduledList& scheduled() const { return m_scheduled; }
     const QSet<TaskId>& sweepingIDs() const { return m_sweepingIDs; }
@@ -121,6 +129,10 @@ public:
 
     // Archive and scheduled tasks.
     QList<TaskId> archivedIDsInOrder(const QString& query) const;
+    // The same entries by their places in archive(); nullopt when the query is blank and every
+    // entry is shown. For what runs on every keystroke over years of archive.
+    std::optional<QList<ArchivePlace>> archiveMatches(const QString& query) const;
+    qsizetype archivedCount(const QString& query) const;
     void removeArchived(const QSet<TaskId>& ids);
     void bringBackMany(const QSet<TaskId>& ids);
     // By value: the task may be one of today's list, which the operation replaces.
@@ -165,6 +177,13 @@ private:
     // Construction and storage.
     void resolveDataFolder();
     void load();
+    bool loadDeferringArchive(const QByteArray& bytes);
+    // Whether the archive is in, taking it when it has been decoded; false once it turned out
+    // undecodable, until the starter tasks replace the whole file's lists. Every change and
+    // every save begins here, so none sees the archive half loaded or writes a file without it.
+    bool haveArchive();
+    void archiveArrived();
+    void fallBackToStarterTasks();
     void removeStaleTemporaryFiles();
     void save();
     void takeWriteOutcomes();
@@ -228,6 +247,10 @@ private:
 
     bool m_holdSaves = false; // a SaveBatch is open
     mutable ArchiveSearchIndex m_archiveSearch;
+    ArchiveLoad m_archiveLoad;
+    bool m_archivePending = false; // decoding on its thread, not taken yet
+    bool m_archiveFailed = false;  // did not decode: changes wait for the starter tasks
+    std::optional<ArchiveDay> m_newestArchiveDay; // while the archive is pending
 
     std::unique_ptr<DayFileWriter> m_writer;
     bool m_lastSaveFailed = false;

@@ -74,6 +74,8 @@ void Store::sweepCompleted(const TaskId& id) {
 }
 
 void Store::addToTodayArchive(const ArchivedItem& entry) {
+    if (!haveArchive())
+        return;
     Archive archive = m_archive;
     if (!archive.isEmpty() && archive.first().date == m_storedDate)
         archive.first().items.append(entry);

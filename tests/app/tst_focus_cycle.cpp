@@ -129,13 +129,17 @@ void FocusCycleTest::shouldTabThroughTheControlsAsTheWindowReads() {
 }
 
 void FocusCycleTest::shouldLetAFocusedButtonHaveSpaceAndReturn() {
-    // GIVEN a selected task and the Archive button focused from the keyboard
+    // GIVEN a selected task, an archive, and the Archive button focused from the keyboard
     FocusFixture t(u"*A B"_s);
+    t.f.store().setArchive({{u"2026-06-14"_s, {{QUuid::createUuid(), u"Filed"_s, true, {}}}}});
     t.named(u"archiveButton"_s)->setFocus(Qt::TabFocusReason);
     // WHEN Space is pressed THEN the button acts, and the selection is not ticked
     t.f.press(Qt::Key_Space);
     QVERIFY(t.f.ui().showingArchive());
     QVERIFY(!t.f.item(u"A"_s).done);
+    // and the keyboard goes on to the archive's entries
+    QCOMPARE(t.focused(), u"archivePast"_s);
+    QCOMPARE(t.ring()->target(), t.named(u"archivePast"_s));
     // WHEN Return is pressed on the Today button THEN it acts as well
     t.named(u"todayButton"_s)->setFocus(Qt::TabFocusReason);
     t.f.press(Qt::Key_Return);

@@ -8,6 +8,7 @@
 #include <QTest>
 
 using namespace wendle;
+using namespace Qt::StringLiterals;
 using namespace wendle::test;
 
 namespace {
@@ -59,6 +60,20 @@ bool hasTaskKeys(const QJsonValue& value) {
         keySet({u"id", u"text", u"done", u"repeats", u"pinnedTop", u"schedule", u"highlighted",
                 u"notes", u"clearedToday"});
     return keysOf(value.toObject()) == keys;
+}
+
+// Decoded as a start does it: everything but the archive first, the archive afterwards.
+std::optional<DayFile> decodeInTwoSteps(QByteArrayView json) {
+    const std::optional<DeferredDayFile> deferred = decodeDayFileDeferringArchive(json);
+    if (!deferred)
+        return std::nullopt;
+    const std::optional<Archive> archive = decodeDeferredArchive(json, deferred->archive);
+    if (!archive)
+        return std::nullopt;
+    DayFile file = deferred->file;
+    if (!deferred->archive.empty() && deferred->archive.back().size > 0)
+        file.archive = *archive;
+    return file;
 }
 
 } // namespace
@@ -117,6 +132,7 @@ private Q_SLOTS:
         const std::optional<DayFile> decoded = decodeDayFile(json);
         QVERIFY(decoded);
         QCOMPARE(*decoded, expected);
+        QCOMPARE(decodeInTwoSteps(json), decoded);
     }
 
     void shouldRejectDayFile_data() {
@@ -146,11 +162,46 @@ private Q_SLOTS:
                         "\",\"date\":\"2026-06-20\",\"item\":" + badTask + "}]");
         QTest::newRow("unknown schedule in the last of many items")
             << document({}, '[' + task + ',' + task + ',' + badTask + ']');
+        QTest::newRow("archive never closed") << document("\"archive\":[{\"date\":\"2026-06-14\"");
+        QTest::newRow("archive string never closed") << document("\"archive\":[\"2026-06-14]}");
+        QTest::newRow("a good archive, then a bad one")
+            << document("\"archive\":[],\"archive\":[{\"date\":7,\"items\":[]}]");
+        QTest::newRow("a bad archive, then a good one")
+            << document("\"archive\":[{\"date\":7,\"items\":[]}],\"archive\":[]");
+        QTest::newRow("archive brackets that do not pair")
+            << document("\"archive\":[{\"date\":\"2026-06-14\",\"items\":[}]]");
     }
 
     void shouldRejectDayFile() {
         QFETCH(QByteArray, json);
         QVERIFY(!decodeDayFile(json));
+        QVERIFY(!decodeInTwoSteps(json));
+    }
+
+    // The archive is passed over sixty-four bytes at a time before it is decoded: brackets,
+    // quotes and backslashes in its texts, at every place in such a block, must not end it early
+    // or late, and the lists after it decode as usual.
+    void shouldFindArchiveEndPastBracketsInTexts() {
+        const QStringList tricky = {u"]}"_s,  u"\"]}\""_s,         u"\\"_s, u"\\\""_s, u"[{\\\\"_s,
+                                    u"\\]"_s, u"a\u00e9]\u2014}"_s};
+        for (int shift = 0; shift < 70; ++shift) {
+            DayFile file = fileWith([&](DayFile& f) {
+                f.version = 1;
+                f.archive = Archive();
+                for (const QString& text : tricky) {
+                    const QString padded = QString(shift, u'x') + text;
+                    f.archive->append(
+                        {u"2026-06-14"_s, {{QUuid::createUuid(), padded, true, {text, padded}}}});
+                }
+                f.tomorrow = TodoList{plainTask()};
+                f.scheduled = ScheduledList();
+            });
+            const QByteArray json = encodeDayFile(file);
+            QCOMPARE(decodeInTwoSteps(json), std::optional<DayFile>(file));
+            const std::optional<DeferredDayFile> deferred = decodeDayFileDeferringArchive(json);
+            QVERIFY(deferred);
+            QCOMPARE(decodeNewestArchiveDay(json, deferred->archive), file.archive->constFirst());
+        }
     }
 
     void shouldWriteFormerDocumentInCurrentForm() {

@@ -25,6 +25,7 @@ struct StoreFixture {
     FakeFileWatcher watcher;
     bool background = false; // writes on the store's writer thread; wait with Store::flush()
     std::unique_ptr<Store> store;
+    bool archiveInBackground = false;
 
     QString dataFolder() const { return root.path() + QStringLiteral("/Wendle"); }
     QString dayFilePath() const { return dataFolder() + QStringLiteral("/today.json"); }
@@ -39,6 +40,7 @@ struct StoreFixture {
         s.disk = disk;
         s.dayFileWatcher = &watcher;
         s.writeInBackground = background;
+        s.archiveInBackground = archiveInBackground;
         return s;
     }
 

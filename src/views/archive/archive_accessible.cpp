@@ -19,6 +19,8 @@ namespace wendle {
 
 namespace {
 
+constexpr int itemsToldOneByOne = 100;
+
 // The day first, as the header above the entry reads; then the notes shown with it.
 QString describe(const QString& day, const QStringList& notes) {
     QString text = day;
@@ -40,14 +42,6 @@ QList<TaskId> flatIDs(const QList<archiveDays::PastDay>& days) {
             ids.append(entry.id);
     }
     return ids;
-}
-
-void sendModelChange(QAccessibleInterface* list,
-                     QAccessibleTableModelChangeEvent::ModelChangeType type, int first, int last) {
-    QAccessibleTableModelChangeEvent event(list, type);
-    event.setFirstRow(first);
-    event.setLastRow(last);
-    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace
@@ -201,25 +195,6 @@ void ArchivePastAccessible::tell(const QList<archiveDays::PastDay>& before) cons
     m_change = {};
     const QList<TaskId> was = flatIDs(before);
     const QList<TaskId> now = flatIDs(m_seen);
-    // The items of entries no longer shown go; the others learn their new places.
-    if (!m_made.isEmpty()) {
-        QHash<TaskId, int> position;
-        position.reserve(now.size());
-        for (int i = 0; i < now.size(); ++i)
-            position.insert(now[i], i);
-        for (auto it = m_made.begin(); it != m_made.end();) {
-            const auto found = position.constFind(it.key());
-            if (found != position.cend()) {
-                auto* item =
-                    static_cast<ArchiveEntryAccessible*>(QAccessible::accessibleInterface(*it));
-                item->setIndex(*found);
-                ++it;
-                continue;
-            }
-            QAccessible::deleteAccessibleInterface(*it);
-            it = m_made.erase(it);
-        }
-    }
 
     // One run of entries came or went between what stayed in front and behind.
     qsizetype front = 0;
@@ -231,7 +206,35 @@ void ArchivePastAccessible::tell(const QList<archiveDays::PastDay>& before) cons
         ++back;
     const int gone = int(was.size() - front - back);
     const int came = int(now.size() - front - back);
-    auto* self = const_cast<ArchivePastAccessible*>(this);
+    // A few are told one by one, as entries that arrive or leave; a search that changes
+    // thousands makes a new list.
+    const bool oneByOne = came + gone <= itemsToldOneByOne;
+
+    // The items of entries no longer shown go; the others learn their new places.
+    if (!m_made.isEmpty()) {
+        QHash<TaskId, int> position;
+        position.reserve(now.size());
+        for (int i = 0; i < now.size(); ++i)
+            position.insert(now[i], i);
+        for (auto it = m_made.begin(); it != m_made.end();) {
+            auto* item =
+                static_cast<ArchiveEntryAccessible*>(QAccessible::accessibleInterface(*it));
+            const auto found = position.constFind(it.key());
+            if (found != position.cend()) {
+                item->setIndex(*found);
+                ++it;
+                continue;
+            }
+            if (oneByOne) {
+                item->setLeaving();
+                QAccessibleEvent event(item, QAccessible::ObjectDestroyed);
+                QAccessible::updateAccessibility(&event);
+            }
+            QAccessible::deleteAccessibleInterface(*it);
+            it = m_made.erase(it);
+        }
+    }
+
     if (came > 0 || gone > 0) {
         m_change.any = true;
         if (gone == 0 || came == 0) {
@@ -240,7 +243,17 @@ void ArchivePastAccessible::tell(const QList<archiveDays::PastDay>& before) cons
             m_change.first = int(front);
             m_change.last = int(front) + qMax(came, gone) - 1;
         }
-        sendModelChange(self, m_change.type, m_change.first, m_change.last);
+        if (!oneByOne) {
+            QAccessibleTableModelChangeEvent reset(const_cast<ArchivePastAccessible*>(this),
+                                                   QAccessibleTableModelChangeEvent::ModelReset);
+            QAccessible::updateAccessibility(&reset);
+            return;
+        }
+        // Without a reader nobody hears of them: they are made when first asked for.
+        for (int k = 0; k < came && QAccessible::isActive(); ++k) {
+            QAccessibleEvent event(child(int(front) + k), QAccessible::ObjectCreated);
+            QAccessible::updateAccessibility(&event);
+        }
         return;
     }
 
@@ -286,7 +299,7 @@ int ArchiveEntryAccessible::index() const {
 }
 
 bool ArchiveEntryAccessible::isValid() const {
-    return index() >= 0;
+    return m_leaving || index() >= 0;
 }
 
 QWindow* ArchiveEntryAccessible::window() const {

@@ -88,6 +88,8 @@ public:
     // Its position in the list now, or -1 once the entry is gone.
     int index() const;
     void setIndex(int index) { m_index = index; }
+    // The entry is gone and its item about to be: valid still while readers are told.
+    void setLeaving() { m_leaving = true; }
 
     bool isValid() const override;
     QObject* object() const override { return nullptr; }
@@ -110,6 +112,7 @@ private:
     QPointer<ArchivePastView> m_view;
     TaskId m_id;
     mutable int m_index;
+    bool m_leaving = false;
 };
 
 // A scheduled entry: a list item named by its text, its day and notes in the description.

@@ -5,6 +5,7 @@
 #include "store/store.h"
 
 #include <algorithm>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -26,33 +27,34 @@ QList<FutureGroup> futureGroups(const ScheduledList& scheduled) {
 }
 
 QList<PastDay> filteredDays(const Store& store, const QString& query) {
-    const QList<TaskId> shown = store.archivedIDsInOrder(query);
-    // The shown entries come in archive order: one walk over both picks them out.
-    auto next = shown.cbegin();
+    const Archive& archive = store.archive();
+    const std::optional<QList<ArchivePlace>> places = store.archiveMatches(query);
     QList<PastDay> days;
-    for (const ArchiveDay& day : store.archive()) {
-        if (next == shown.cend())
-            break;
-        const bool whole =
-            day.items.size() <= shown.cend() - next &&
-            std::equal(day.items.cbegin(), day.items.cend(), next,
-                       [](const ArchivedItem& e, const TaskId& id) { return e.id == id; });
-        if (whole) {
+    if (!places) {
+        days.reserve(archive.size());
+        for (const ArchiveDay& day : archive) {
             if (!day.items.isEmpty())
                 days.append({day.date, day.items});
-            next += day.items.size();
-            continue;
         }
-        PastDay kept{day.date, {}};
-        kept.entries.reserve(day.items.size());
-        for (const ArchivedItem& entry : day.items) {
-            if (next != shown.cend() && entry.id == *next) {
-                kept.entries.append(entry);
-                ++next;
-            }
-        }
-        if (!kept.entries.isEmpty())
+        return days;
+    }
+    // The places come in archive order, a day's together: a day whose every entry matches is
+    // shared whole, not copied.
+    for (auto it = places->cbegin(); it != places->cend();) {
+        const ArchiveDay& day = archive[it->day];
+        auto end = it;
+        while (end != places->cend() && end->day == it->day)
+            ++end;
+        if (end - it == day.items.size()) {
+            days.append({day.date, day.items});
+        } else {
+            PastDay kept{day.date, {}};
+            kept.entries.reserve(end - it);
+            for (; it != end; ++it)
+                kept.entries.append(day.items[it->entry]);
             days.append(std::move(kept));
+        }
+        it = end;
     }
     return days;
 }

@@ -66,6 +66,7 @@ void ArchivePastView::setDays(const QList<archiveDays::PastDay>& days, const QDa
                               const Look& look) {
     if (look != m_look || !m_measured) {
         m_look = look;
+        m_longestHeader.reset();
         m_heights.clear();
         m_taskText = ArchiveText(look.taskFont);
         m_noteText = ArchiveText(look.noteFont);
@@ -75,6 +76,7 @@ void ArchivePastView::setDays(const QList<archiveDays::PastDay>& days, const QDa
     const QString language = I18n::lang();
     if (now.date() != m_labelDate || language != m_labelLanguage) {
         m_labels.clear();
+        m_longestHeader.reset();
         m_labelDate = now.date();
         m_labelLanguage = language;
     }
@@ -94,6 +96,44 @@ const QString& ArchivePastView::label(int dayIndex) const {
     if (it == m_labels.end())
         it = m_labels.insert(date, archiveDays::label(date, m_now));
     return *it;
+}
+
+// A bound on the width of every past day's header: the widest of a sample with every weekday in
+// every month and the day word, with room for other digits, and the widest key that does not
+// parse. Nothing when one of them cannot be measured without a layout.
+std::optional<qreal> ArchivePastView::longestHeader() const {
+    if (m_longestHeader)
+        return *m_longestHeader;
+    const QDateTime now = m_now.isValid() ? m_now : QDateTime::currentDateTime();
+    QStringList samples{I18n::t(u"Yesterday"_s), u"0000-00-00"_s};
+    for (int month = 1; month <= 12; ++month) {
+        for (int day = 22; day <= 28; ++day)
+            samples.append(archiveDays::label(QDate(2024, month, day).toString(Qt::ISODate), now));
+    }
+    qreal widest = 0;
+    for (const QString& sample : std::as_const(samples)) {
+        const std::optional<qreal> width = m_headerText.summedWidth(sample);
+        if (!width)
+            return std::nullopt;
+        widest = qMax(widest, *width);
+    }
+    qreal narrowDigit = 1e9;
+    qreal wideDigit = 0;
+    for (char16_t digit = u'0'; digit <= u'9'; ++digit) {
+        const qreal advance = m_headerText.summedWidth(QString(QChar(digit))).value_or(0);
+        narrowDigit = qMin(narrowDigit, advance);
+        wideDigit = qMax(wideDigit, advance);
+    }
+    m_longestHeader = widest + 10 * (wideDigit - narrowDigit);
+    return *m_longestHeader;
+}
+
+// A day's header is measured without being made while every header clearly fits on a line.
+int ArchivePastView::headerHeight(int dayIndex, int columnWidth) const {
+    const std::optional<qreal> longest = longestHeader();
+    if (longest && *longest + ArchiveText::measureSlack <= columnWidth)
+        return m_headerText.lineHeight();
+    return m_headerText.height(label(dayIndex), columnWidth);
 }
 
 QStringList ArchivePastView::headers() const {
@@ -214,7 +254,7 @@ void ArchivePastView::place(int width) const {
             continue;
         }
         ++m_placedExact;
-        const int header = m_headerText.height(label(d), columnWidth);
+        const int header = headerHeight(d, columnWidth);
         m_placed.append({y, header, d, -1});
         y += header + headerBelow;
         for (int e = 0; e < entries.size(); ++e) {

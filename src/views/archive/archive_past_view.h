@@ -82,6 +82,8 @@ private:
     void measureDays(int count, bool shown = true);
     void measureMore();
     const QString& label(int dayIndex) const;
+    std::optional<qreal> longestHeader() const;
+    int headerHeight(int dayIndex, int columnWidth) const;
     int entryHeight(const ArchivedItem& entry, int textWidth) const;
     void paintEntry(QPainter& p, const ArchivedItem& entry, const QRect& rect, bool selected) const;
     const Placed* placedAt(int y) const;
@@ -96,6 +98,7 @@ private:
     mutable QHash<DayKey, QString> m_labels;
     QDate m_labelDate;
     QString m_labelLanguage;
+    mutable std::optional<qreal> m_longestHeader; // for the labels and look above
 
     // The days that begin above m_measuredTo, and at least the first m_measuredDays, are measured.
     int m_measuredTo;

@@ -135,8 +135,7 @@ void ArchiveView::revealLead() {
     if (!isVisible() || !sel.archiveLeadID() || !selection.contains(*sel.archiveLeadID()))
         return;
     if (selection.size() > 1 &&
-        selection.size() >=
-            m_context.store->archivedIDsInOrder(m_context.ui->archiveQuery()).size())
+        selection.size() >= m_context.store->archivedCount(m_context.ui->archiveQuery()))
         return;
     settle();
     const QRect entry = m_timeline->past()->entryRect(*sel.archiveLeadID());

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QPointF>
 #include <QString>
 
@@ -37,11 +39,20 @@ public:
     std::optional<qreal> summedWidth(const QString& text) const;
     // Room kept beside a summed width, for the kerning the sum does not know.
     static constexpr qreal measureSlack = 4;
+    // The number of lines the text takes when it clearly breaks at its spaces, told from the
+    // advances of its characters; nothing when only laying it out can tell.
+    std::optional<int> linesAtSpaces(const QString& text, int width) const;
 
 private:
+    // The widths of the line's words, each shaped alone, and of the spaces between them.
+    qreal wordsWidth(QStringView line) const;
+
     static constexpr char16_t tableEnd = 0x250; // Latin, Latin-1 and Latin Extended
     QFont m_font;
+    QFontMetricsF m_metrics;
+    mutable QHash<QString, qreal> m_wordWidths;
     std::array<float, tableEnd> m_advances{};
+    qreal m_exactLineHeight = 0; // of one laid-out line; lines stack at this height
     int m_lineHeight = 0;
     int m_baseline = 0;
 };

@@ -71,6 +71,7 @@ private:
     void connectState();
     void applyMode();
     void applySettings();
+    void focusArchive();
     void refreshHeader();
 
     ViewContext m_context;

@@ -52,9 +52,8 @@ void HeaderView::refresh() {
 
     int archived = 0;
     if (archiveTitle) {
-        archived = ui.archiveViewingFuture()
-                       ? int(store.scheduled().size())
-                       : int(store.archivedIDsInOrder(ui.archiveQuery()).size());
+        archived = ui.archiveViewingFuture() ? int(store.scheduled().size())
+                                             : int(store.archivedCount(ui.archiveQuery()));
     }
     m_archiveCount->setTextFont(viewFonts::sized(ui, -2));
     m_archiveCount->setText(archived > 0 ? I18n::tasksCount(archived) : QString());

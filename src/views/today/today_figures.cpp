@@ -23,11 +23,19 @@ QList<TaskId> visibleIDs(const Store& store) {
 
 int clearedTodayCount(const Store& store) {
     const DayKey key = store.todayKey();
-    for (const ArchiveDay& day : store.archive()) {
-        if (day.date != key)
-            continue;
+    const auto completed = [](const ArchiveDay& day) {
         return int(std::count_if(day.items.cbegin(), day.items.cend(),
                                  [](const ArchivedItem& item) { return item.completed; }));
+    };
+    // The first frame does not wait for years of archive: today's day, when there is one, is
+    // its newest, and the count is taken again once the rest is in.
+    if (!store.archiveLoaded()) {
+        const std::optional<ArchiveDay> newest = store.newestArchiveDay();
+        return newest && newest->date == key ? completed(*newest) : 0;
+    }
+    for (const ArchiveDay& day : store.archive()) {
+        if (day.date == key)
+            return completed(day);
     }
     return 0;
 }
