@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/disk_io.h"
+#include "state/interface_language.h"
 #include "state/palette.h"
 #include "state/selection_model.h"
 #include "state/uistate.h"
@@ -37,6 +38,7 @@ struct ViewHarness {
     QSettings prefs{root.filePath(QStringLiteral("prefs.ini")), QSettings::IniFormat};
     std::unique_ptr<Store> store;
     std::unique_ptr<UIState> ui;
+    std::unique_ptr<InterfaceLanguage> language;
     std::unique_ptr<SelectionModel> sel;
     std::unique_ptr<ContentView> view;
     bool reduceMotion = false;
@@ -51,6 +53,7 @@ struct ViewHarness {
         store = std::make_unique<Store>(services);
         store->setItems(items);
         ui = std::make_unique<UIState>(&prefs);
+        language = std::make_unique<InterfaceLanguage>(*ui);
         sel = std::make_unique<SelectionModel>();
         makeView();
     }

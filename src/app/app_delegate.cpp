@@ -22,6 +22,7 @@
 #include "platform/tray_host_watcher.h"
 #include "platform/x11_startup.h"
 #include "platform/x11_window.h"
+#include "state/interface_language.h"
 #include "state/notice_board.h"
 #include "state/open_task_count.h"
 #include "state/palette.h"
@@ -54,6 +55,7 @@ AppDelegate::AppDelegate(AppServices services, QObject* parent)
     // The display state first: the window draws in its appearance. The window comes on screen
     // on its paper while the day file loads; the launch sequence fills it.
     m_ui = std::make_unique<UIState>(m_services.prefs);
+    m_language = std::make_unique<InterfaceLanguage>(*m_ui);
     openWindowShell();
     // A click on an arrival notification brings the window forward to add a task.
     connect(m_desktop.notifications.get(), &DesktopNotificationCenter::opened, this,

@@ -8,13 +8,9 @@
 #include <QObject>
 #include <QString>
 
-#include <memory>
-
 class QSettings;
 
 namespace wendle {
-
-class QtTexts;
 
 enum class FontDesign { standard, serif, rounded };
 
@@ -25,8 +21,8 @@ class UIState : public QObject {
     Q_OBJECT
 
 public:
-    // Reads the settings from prefs, which must outlive this object. Writes nothing back.
-    // Qt's own texts follow the interface language while it lives.
+    // Reads the settings from prefs, which must outlive this object. Writes nothing back, and
+    // sets nothing for the process: InterfaceLanguage applies the language.
     explicit UIState(QSettings* prefs, QObject* parent = nullptr);
     ~UIState() override;
 
@@ -84,10 +80,8 @@ Q_SIGNALS:
 
 private:
     void write(QLatin1StringView key, const QString& value);
-    void useLanguage(const QString& language);
 
     QSettings* m_prefs;
-    std::unique_ptr<QtTexts> m_qtTexts;
     bool m_compact = false;
     bool m_showingArchive = false;
     bool m_archiveViewingFuture = false;

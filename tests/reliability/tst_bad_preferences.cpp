@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "language/i18n.h"
 #include "platform/desktop_notification_center.h"
+#include "state/interface_language.h"
 #include "state/palette.h"
 #include "state/preferences.h"
 #include "state/uistate.h"
@@ -92,6 +93,7 @@ private Q_SLOTS:
         // A value that is not a string reads as the default; one that is a string stays as
         // stored, and every value derived from it treats an unknown one as the default.
         const UIState ui(&prefs);
+        const InterfaceLanguage language(ui);
         QCOMPARE(ui.design(), FontDesign::standard);
         QCOMPARE(ui.baseSize(), 13);
         QCOMPARE(ui.listInset(), 16);
