@@ -1,9 +1,10 @@
 #pragma once
 
+#include "platform/disk_io.h"
+#include "state/interface_language.h"
 #include "state/palette.h"
 #include "state/selection_model.h"
 #include "state/uistate.h"
-#include "platform/disk_io.h"
 #include "store/store.h"
 #include "support/manual_time.h"
 #include "views/today/content_view.h"
@@ -37,6 +38,7 @@ struct ViewHarness {
     QSettings prefs{root.filePath(QStringLiteral("prefs.ini")), QSettings::IniFormat};
     std::unique_ptr<Store> store;
     std::unique_ptr<UIState> ui;
+    std::unique_ptr<InterfaceLanguage> language;
     std::unique_ptr<SelectionModel> sel;
     std::unique_ptr<ContentView> view;
     bool reduceMotion = false;
@@ -51,6 +53,7 @@ struct ViewHarness {
         store = std::make_unique<Store>(services);
         store->setItems(items);
         ui = std::make_unique<UIState>(&prefs);
+        language = std::make_unique<InterfaceLanguage>(*ui);
         sel = std::make_unique<SelectionModel>();
         makeView();
     }
@@ -63,10 +66,16 @@ struct ViewHarness {
         view = std::make_unique<ContentView>(context);
     }
 
-    static void applyAppearance(bool dark) {
-        Palette::setDarkAppearance(dark);
+    // Fusion on Wendle's palette, as the delegate applies it.
+    static void applyStyle(const Appearance& appearance) {
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        QApplication::setPalette(Palette::widgetPalette(dark));
+        QApplication::setPalette(Palette::widgetPalette(appearance));
+    }
+
+    // After start().
+    void applyAppearance(bool dark) {
+        ui->setDarkAppearance(dark);
+        applyStyle(ui->appearance());
     }
 };
 

@@ -20,11 +20,11 @@ int main(int argc, char* argv[]) {
     for (const bool dark : {false, true}) {
         for (const QString& tone : {u"warm"_s, u"plain"_s}) {
             for (const QString& size : {u"small"_s, u"medium"_s, u"large"_s}) {
-                bench::ViewHarness::applyAppearance(dark);
                 bench::ViewHarness h;
                 h.prefs.setValue(u"paperTone"_s, tone);
                 h.prefs.setValue(u"textSize"_s, size);
                 h.start(bench::sampleDay());
+                h.applyAppearance(dark);
                 TodoList tomorrow{TodoItem::make(u"Renew passport"_s)};
                 h.store->setTomorrow(tomorrow);
                 h.view->resize(300, 460);

@@ -40,7 +40,7 @@ AboutDialog::AboutDialog(QWidget* parent)
     small.setPixelSize(11);
     credit->setFont(small);
     QPalette secondary = credit->palette();
-    secondary.setColor(QPalette::WindowText, toneColour(Tone::secondary));
+    secondary.setColor(QPalette::WindowText, toneColour(this, Tone::secondary));
     credit->setPalette(secondary);
 
     label(I18n::t(u"Released under the MIT License."_s), u"licence"_s);

@@ -22,6 +22,7 @@
 #include "platform/tray_host_watcher.h"
 #include "platform/x11_startup.h"
 #include "platform/x11_window.h"
+#include "state/interface_language.h"
 #include "state/notice_board.h"
 #include "state/open_task_count.h"
 #include "state/palette.h"
@@ -51,8 +52,10 @@ AppDelegate::AppDelegate(AppServices services, QObject* parent)
     , m_services(std::move(services))
     , m_desktop(*m_services.desktop) {
     Q_ASSERT(m_services.prefs && m_services.clock && m_services.scheduler);
-    // The window comes on screen on its paper while the day file loads; the launch sequence
-    // fills it.
+    // The display state first: the window draws in its appearance. The window comes on screen
+    // on its paper while the day file loads; the launch sequence fills it.
+    m_ui = std::make_unique<UIState>(m_services.prefs);
+    m_language = std::make_unique<InterfaceLanguage>(*m_ui);
     openWindowShell();
     // A click on an arrival notification brings the window forward to add a task.
     connect(m_desktop.notifications.get(), &DesktopNotificationCenter::opened, this,
@@ -72,7 +75,6 @@ AppDelegate::AppDelegate(AppServices services, QObject* parent)
     storeServices.archiveInBackground = m_services.archiveInBackground;
     storeServices.dayFileWatcher = m_desktop.dayFileWatcher.get();
     m_store = std::make_unique<Store>(std::move(storeServices));
-    m_ui = std::make_unique<UIState>(m_services.prefs);
     m_sel = std::make_unique<SelectionModel>();
     connect(m_store.get(), &Store::reloaded, this,
             [this] { forgetVanishedTasks(*m_sel, *m_store); });
@@ -144,10 +146,8 @@ void AppDelegate::openWindowShell() {
     if (preferences::readString(prefs(), preferences::appearance,
                                 preferences::byDefault::appearance) == u"system")
         m_desktop.portal->readColorSchemeNow();
-    Palette::setTone(preferences::readString(prefs(), preferences::paperTone,
-                                             preferences::byDefault::paperTone));
-    Palette::setDarkAppearance(darkAppearance());
-    m_window = std::make_unique<MainWindow>();
+    m_ui->setDarkAppearance(darkAppearance());
+    m_window = std::make_unique<MainWindow>(m_ui.get());
 
     const QVariant frame = prefs().value(preferences::windowFrame);
     const bool restored = frame.metaType() == QMetaType::fromType<QByteArray>() &&
@@ -358,15 +358,14 @@ bool AppDelegate::darkAppearance() const {
 }
 
 void AppDelegate::applyAppearance() {
-    const bool dark = darkAppearance();
-    Palette::setDarkAppearance(dark);
+    m_ui->setDarkAppearance(darkAppearance());
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
         if (app->style()->name().compare(u"fusion"_s, Qt::CaseInsensitive) != 0)
             QApplication::setStyle(u"Fusion"_s);
     }
-    QGuiApplication::setPalette(Palette::widgetPalette(dark));
+    QGuiApplication::setPalette(Palette::widgetPalette(m_ui->appearance()));
     if (m_window)
-        m_window->setPaper(Palette::paperNS());
+        m_window->setPaper(Palette::paper(m_ui->appearance()));
 }
 
 int AppDelegate::openTaskCount() const {
@@ -399,13 +398,15 @@ void AppDelegate::prepareToQuit() {
         return;
     m_preparedToQuit = true;
     saveFrame();
-    // The last changes may still be on their way to the disk; a disk that hangs does not hold
-    // the way out for ever.
-    if (!m_store->flush())
+    // The last changes may still be on their way to the disk, and a failed write is tried once
+    // more; a disk that hangs holds the way out for a few seconds at most.
+    if (m_store->retryFailedSave())
+        return;
+    // The window is going: the last place left to say it is the terminal.
+    if (!m_store->flush(std::chrono::milliseconds(0)))
         qWarning("Wendle: the latest changes were still being written to %s",
                  qUtf8Printable(m_store->fileURL()));
-    // The window is going: the last place left to say it is the terminal.
-    else if (m_store->lastSaveFailed() && !m_store->retryFailedSave())
+    else
         qWarning("Wendle: the latest changes could not be saved to %s: %s",
                  qUtf8Printable(m_store->fileURL()),
                  qUtf8Printable(systemErrorText(m_store->lastSaveError())));

@@ -19,6 +19,7 @@ class Commands;
 class DayWatcher;
 class DiskIo;
 class DesktopNotificationCenter;
+class InterfaceLanguage;
 struct DesktopServices;
 class MainWindow;
 struct MenuServices;
@@ -135,6 +136,7 @@ private:
     std::unique_ptr<NoticeBoard> m_notices;
     std::unique_ptr<Store> m_store;
     std::unique_ptr<UIState> m_ui;
+    std::unique_ptr<InterfaceLanguage> m_language; // after m_ui, ahead of every listener
     std::unique_ptr<SelectionModel> m_sel;
     ContentFactory m_contentFactory;
     QuickAddKey* m_quickAddKey = nullptr;

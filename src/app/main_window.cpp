@@ -3,6 +3,7 @@
 #include "app/window_controls.h"
 #include "app/window_grips.h"
 #include "platform/x11_window.h"
+#include "state/uistate.h"
 #include "state/window_frames.h"
 #include "views/common/accessible_factory.h"
 #include "views/common/hover_check.h"
@@ -35,9 +36,10 @@ public:
 };
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent)
+MainWindow::MainWindow(const UIState* ui, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
-    , m_paper(toneColour(Tone::paper)) {
+    , m_ui(ui)
+    , m_paper(toneColour(this, Tone::paper)) {
     useAccessible<MainWindow, MainWindowAccessible>();
     setObjectName(u"mainWindow"_s);
     setWindowTitle(u"Wendle"_s);
@@ -73,6 +75,10 @@ void MainWindow::setContent(QWidget* content) {
         content->show();
     }
     placeControls();
+}
+
+const Appearance* MainWindow::carriedAppearance() const {
+    return m_ui ? &m_ui->appearance() : nullptr;
 }
 
 void MainWindow::setPaper(const QColor& paper) {
@@ -131,7 +137,7 @@ void MainWindow::paintEvent(QPaintEvent*) {
     // A hairline edge keeps the card apart from a background of the same colour. It is mixed
     // into the paper beforehand: blending a translucent outline makes the raster engine start
     // worker threads that then stay in memory.
-    const QColor ink = toneColour(Tone::label);
+    const QColor ink = toneColour(this, Tone::label);
     const float a = 0.12f * ink.alphaF();
     const QColor edge = QColor::fromRgbF(ink.redF() * a + m_paper.redF() * (1 - a),
                                          ink.greenF() * a + m_paper.greenF() * (1 - a),

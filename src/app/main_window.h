@@ -1,5 +1,7 @@
 #pragma once
 
+#include "views/common/view_colours.h"
+
 #include <QColor>
 #include <QPointer>
 #include <QWidget>
@@ -11,19 +13,22 @@ class QVariantAnimation;
 
 namespace wendle {
 
+class UIState;
 class WindowControls;
 class WindowGrips;
 
 // The floating main window: frameless, above other windows, on the paper colour, moved by its
 // background and resized from its edges. Its content fills it; the window controls float over
-// the content's top leading corner.
-class MainWindow : public QWidget {
+// the content's top leading corner. It and everything it holds, menus and panels included,
+// draw in the appearance of ui.
+class MainWindow : public QWidget, public AppearanceCarrier {
     Q_OBJECT
 
 public:
     static constexpr QSize contentSize{300, 400};
 
-    explicit MainWindow(QWidget* parent = nullptr);
+    // ui may be null (the light warm default); it must outlive the window.
+    explicit MainWindow(const UIState* ui = nullptr, QWidget* parent = nullptr);
 
     // Takes ownership; replaces and deletes the previous content.
     void setContent(QWidget* content);
@@ -32,6 +37,7 @@ public:
 
     void setPaper(const QColor& paper);
     QColor paper() const { return m_paper; }
+    const Appearance* carriedAppearance() const override;
 
     // For content that takes the press itself but should move the window when dragged (a title
     // line that also takes double clicks, say); presses the content ignores do this already.
@@ -65,6 +71,7 @@ protected:
 private:
     void placeControls();
 
+    const UIState* m_ui;
     QPointer<QWidget> m_content;
     WindowControls* m_controls;
     WindowGrips* m_grips;

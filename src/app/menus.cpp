@@ -91,7 +91,7 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        QColor ink = toneColour(Tone::secondary);
+        QColor ink = toneColour(this, Tone::secondary);
         if (!underMouse() && !isDown())
             ink.setAlphaF(ink.alphaF() * 0.7);
         p.setPen(QPen(ink, 1.4, Qt::SolidLine, Qt::RoundCap));
@@ -512,7 +512,7 @@ void AppMenus::showShortcuts() {
             panel->setObjectName(u"shortcutsPanel"_s);
             panel->setAttribute(Qt::WA_DeleteOnClose, false);
             QPalette background = panel->palette();
-            background.setColor(QPalette::Window, toneColour(Tone::paper));
+            background.setColor(QPalette::Window, toneColour(panel, Tone::paper));
             panel->setPalette(background);
             panel->setAutoFillBackground(true);
             m_shortcutsPanel = panel;

@@ -48,7 +48,7 @@ void PlaceholderContent::refresh() {
     m_title->setText(QLocale(I18n::locale()).toString(m_store.now().date(), u"dddd d MMM"_s));
     m_count->setFont(UIState::designFont(m_ui.design(), size - 2));
     QPalette secondary = m_count->palette();
-    secondary.setColor(QPalette::WindowText, toneColour(Tone::secondary));
+    secondary.setColor(QPalette::WindowText, toneColour(this, Tone::secondary));
     m_count->setPalette(secondary);
     const int open = openTaskCount(m_store);
     m_count->setText(open > 0 ? I18n::tasksCount(open) : QString());

@@ -32,14 +32,14 @@ void WindowControlButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF disc = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    QColor fill = toneColour(Tone::label);
+    QColor fill = toneColour(this, Tone::label);
     fill.setAlphaF(isDown() ? 0.32f : m_glyphShown ? 0.22f : 0.14f);
     p.setPen(Qt::NoPen);
     p.setBrush(fill);
     p.drawEllipse(disc);
     if (!m_glyphShown && !hasFocus())
         return;
-    QColor ink = toneColour(Tone::label);
+    QColor ink = toneColour(this, Tone::label);
     ink.setAlphaF(0.75f);
     p.setPen(QPen(ink, 1.2, Qt::SolidLine, Qt::RoundCap));
     const QPointF c = disc.center();

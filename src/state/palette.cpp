@@ -1,20 +1,8 @@
 #include "state/palette.h"
 
-#include "state/preferences.h"
-
 namespace wendle::Palette {
 
 namespace {
-
-struct State {
-    QString tone = preferences::byDefault::paperTone;
-    bool dark = false;
-};
-
-State& state() {
-    static State s;
-    return s;
-}
 
 QColor rgb(float r, float g, float b, float a = 1.0f) {
     return QColor::fromRgbF(r, g, b, a);
@@ -33,20 +21,6 @@ QColor over(const QColor& top, const QColor& bottom) {
 }
 
 } // namespace
-
-QString tone() {
-    return state().tone;
-}
-void setTone(const QString& tone) {
-    state().tone = tone;
-}
-
-bool darkAppearance() {
-    return state().dark;
-}
-void setDarkAppearance(bool dark) {
-    state().dark = dark;
-}
 
 Variants pencilRedVariants() {
     return {rgb(0.70f, 0.29f, 0.21f), rgb(0.85f, 0.47f, 0.38f)};
@@ -72,30 +46,13 @@ Variants tertiaryLabelVariants() {
     return {white(0.0f, 0.26f), white(1.0f, 0.25f)};
 }
 
-QColor pencilRed() {
-    return pencilRedVariants().in(darkAppearance());
-}
-QColor highlight() {
-    return highlightVariants().in(darkAppearance());
-}
-QColor selection() {
-    return selectionVariants().in(darkAppearance());
-}
-QColor paperNS() {
-    return paperVariants(tone()).in(darkAppearance());
-}
-QColor label() {
-    return labelVariants().in(darkAppearance());
-}
-QColor secondaryLabel() {
-    return secondaryLabelVariants().in(darkAppearance());
-}
-QColor tertiaryLabel() {
-    return tertiaryLabelVariants().in(darkAppearance());
+QColor paper(const Appearance& appearance) {
+    return paperVariants(appearance.tone).in(appearance.dark);
 }
 
-QPalette widgetPalette(bool dark) {
-    const QColor paper = paperVariants(tone()).in(dark);
+QPalette widgetPalette(const Appearance& appearance) {
+    const bool dark = appearance.dark;
+    const QColor paper = Palette::paper(appearance);
     const QColor text = over(labelVariants().in(dark), paper);
     const QColor secondary = over(secondaryLabelVariants().in(dark), paper);
     const QColor tertiary = over(tertiaryLabelVariants().in(dark), paper);

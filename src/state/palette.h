@@ -1,13 +1,22 @@
 #pragma once
 
+#include "state/preferences.h"
+
 #include <QColor>
 #include <QPalette>
 #include <QString>
 
 namespace wendle {
 
+// What the colours resolve against: the paper tone ("warm", "plain"; anything else reads as
+// warm) and light or dark.
+struct Appearance {
+    QString tone{preferences::byDefault::paperTone};
+    bool dark = false;
+};
+
 // The colours Wendle draws with. Each has a light and a dark variant; the one used follows the
-// appearance the application is drawn in, which applyAppearance records here.
+// appearance it is drawn in.
 namespace Palette {
 
 struct Variants {
@@ -15,13 +24,6 @@ struct Variants {
     QColor dark;
     QColor in(bool darkAppearance) const { return darkAppearance ? dark : light; }
 };
-
-// A copy of UIState::paperTone, read each time the paper colour is drawn.
-QString tone();
-void setTone(const QString& tone);
-
-bool darkAppearance();
-void setDarkAppearance(bool dark);
 
 Variants pencilRedVariants();
 Variants highlightVariants();
@@ -31,17 +33,10 @@ Variants labelVariants();          // primary text
 Variants secondaryLabelVariants(); // secondary text
 Variants tertiaryLabelVariants();  // tertiary text
 
-// Resolved for the current appearance.
-QColor pencilRed();
-QColor highlight();
-QColor selection();
-QColor paperNS(); // for the current tone
-QColor label();
-QColor secondaryLabel();
-QColor tertiaryLabel();
+QColor paper(const Appearance& appearance);
 
-// A full widget palette (every colour group) on the current tone's paper.
-QPalette widgetPalette(bool dark);
+// A full widget palette (every colour group) on the appearance's paper.
+QPalette widgetPalette(const Appearance& appearance);
 
 } // namespace Palette
 

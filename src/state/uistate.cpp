@@ -1,8 +1,5 @@
 #include "state/uistate.h"
 
-#include "language/i18n.h"
-#include "language/qt_texts.h"
-#include "state/palette.h"
 #include "state/preferences.h"
 
 #include <QFontDatabase>
@@ -27,28 +24,19 @@ void assign(UIState* owner, T& field, const T& value, Signal changed) {
 
 UIState::UIState(QSettings* prefs, QObject* parent)
     : QObject(parent)
-    , m_prefs(prefs)
-    , m_qtTexts(std::make_unique<QtTexts>()) {
+    , m_prefs(prefs) {
     m_fontDesign = preferences::readString(*prefs, preferences::fontDesign,
                                            preferences::byDefault::fontDesign);
     m_textSize =
         preferences::readString(*prefs, preferences::textSize, preferences::byDefault::textSize);
     m_language =
         preferences::readString(*prefs, preferences::language, preferences::byDefault::language);
-    m_paperTone =
+    m_appearance.tone =
         preferences::readString(*prefs, preferences::paperTone, preferences::byDefault::paperTone);
     m_margin = preferences::readString(*prefs, preferences::margin, preferences::byDefault::margin);
-    useLanguage(m_language);
-    Palette::setTone(m_paperTone);
 }
 
 UIState::~UIState() = default;
-
-// Before anyone hears of the change, so that what redraws finds Qt's texts in the new language.
-void UIState::useLanguage(const QString& language) {
-    I18n::setLang(I18n::resolve(language));
-    m_qtTexts->followLanguage();
-}
 
 void UIState::write(QLatin1StringView key, const QString& value) {
     m_prefs->setValue(key, value);
@@ -91,16 +79,14 @@ void UIState::setLanguage(const QString& language) {
     const bool changed = m_language != language;
     m_language = language;
     write(preferences::language, language);
-    useLanguage(language);
     if (changed)
         Q_EMIT languageChanged(language);
 }
 
 void UIState::setPaperTone(const QString& tone) {
-    const bool changed = m_paperTone != tone;
-    m_paperTone = tone;
+    const bool changed = m_appearance.tone != tone;
+    m_appearance.tone = tone;
     write(preferences::paperTone, tone);
-    Palette::setTone(tone);
     if (changed)
         Q_EMIT paperToneChanged(tone);
 }

@@ -2,17 +2,15 @@
 
 // (Named uistate.h: the build treats any ui_*.h include as a Designer form.)
 
+#include "state/palette.h"
+
 #include <QFont>
 #include <QObject>
 #include <QString>
 
-#include <memory>
-
 class QSettings;
 
 namespace wendle {
-
-class QtTexts;
 
 enum class FontDesign { standard, serif, rounded };
 
@@ -23,8 +21,8 @@ class UIState : public QObject {
     Q_OBJECT
 
 public:
-    // Reads the settings from prefs, which must outlive this object. Writes nothing back.
-    // Qt's own texts follow the interface language while it lives.
+    // Reads the settings from prefs, which must outlive this object. Writes nothing back, and
+    // sets nothing for the process: InterfaceLanguage applies the language.
     explicit UIState(QSettings* prefs, QObject* parent = nullptr);
     ~UIState() override;
 
@@ -35,7 +33,9 @@ public:
     const QString& fontDesign() const { return m_fontDesign; }
     const QString& textSize() const { return m_textSize; }
     const QString& language() const { return m_language; }
-    const QString& paperTone() const { return m_paperTone; }
+    const QString& paperTone() const { return m_appearance.tone; }
+    // What the views' colours resolve against: the paper tone and light or dark.
+    const Appearance& appearance() const { return m_appearance; }
     const QString& margin() const { return m_margin; }
 
     void setCompact(bool compact);
@@ -48,6 +48,9 @@ public:
     void setLanguage(const QString& language);
     void setPaperTone(const QString& tone);
     void setMargin(const QString& margin);
+    // Light or dark is not a setting of its own here: the owner resolves it from the
+    // "appearance" preference and the desktop, and repaints.
+    void setDarkAppearance(bool dark) { m_appearance.dark = dark; }
 
     // Derived on every read, in device-independent pixels.
     int listInset() const;
@@ -77,10 +80,8 @@ Q_SIGNALS:
 
 private:
     void write(QLatin1StringView key, const QString& value);
-    void useLanguage(const QString& language);
 
     QSettings* m_prefs;
-    std::unique_ptr<QtTexts> m_qtTexts;
     bool m_compact = false;
     bool m_showingArchive = false;
     bool m_archiveViewingFuture = false;
@@ -88,7 +89,7 @@ private:
     QString m_fontDesign;
     QString m_textSize;
     QString m_language;
-    QString m_paperTone;
+    Appearance m_appearance;
     QString m_margin;
 };
 

@@ -18,6 +18,7 @@ namespace {
 struct Step {
     std::optional<DayFile> file;
     DayKey backupStamp;
+    std::optional<std::optional<FileStamp>> onDisk;
 };
 
 } // namespace
@@ -31,7 +32,8 @@ struct DayFileWriter::Shared {
     std::deque<Step> steps;
     bool running = false;
     bool stopping = false;
-    QString unreadableStamp; // an undecodable file is to be kept before the next write
+    QString unreadableStamp;           // an undecodable file is to be kept before the next write
+    std::optional<FileStamp> expected; // of the file the next write replaces
     QList<WriteOutcome> outcomes;
 
     // Held while ready is called, so that the owner can switch it off before it goes.
@@ -65,6 +67,12 @@ std::optional<WriteOutcome> DayFileWriter::Shared::perform(const Step& step,
         return std::nullopt;
     }
     WriteOutcome outcome;
+    // A version another program wrote since is not replaced unseen: the store takes it in
+    // first. The file moved aside is no version to keep.
+    if (unreadable.isEmpty() && disk->stamp(paths.dayFile) != expected) {
+        outcome.foreign = true;
+        return outcome;
+    }
     const QByteArray bytes = encodeDayFile(*step.file);
     errno = 0;
     bool written = unreadable.isEmpty() || keepUnreadable(unreadable);
@@ -78,6 +86,7 @@ std::optional<WriteOutcome> DayFileWriter::Shared::perform(const Step& step,
     if (written) {
         outcome.digest = FileDigest::of(bytes);
         outcome.stamp = disk->stamp(paths.dayFile);
+        expected = outcome.stamp;
         outcome.date = step.file->date;
         outcome.lists = listsOf(*step.file);
     }
@@ -88,6 +97,8 @@ void DayFileWriter::Shared::runOne(std::unique_lock<std::mutex>& lock) {
     const Step step = std::move(steps.front());
     steps.pop_front();
     const QString unreadable = step.file ? unreadableStamp : QString();
+    if (step.onDisk)
+        expected = *step.onDisk;
     running = true;
     lock.unlock();
     std::optional<WriteOutcome> outcome = perform(step, unreadable);
@@ -148,16 +159,20 @@ DayFileWriter::~DayFileWriter() {
         m_thread.detach(); // it holds its share of the state until the disk lets it go
 }
 
-void DayFileWriter::write(DayFile file, const QString& unreadableStamp) {
+void DayFileWriter::write(DayFile file, const QString& unreadableStamp,
+                          std::optional<std::optional<FileStamp>> onDisk) {
     std::unique_lock lock(m_shared->mutex);
     if (!unreadableStamp.isEmpty() && m_shared->unreadableStamp.isEmpty())
         m_shared->unreadableStamp = unreadableStamp;
     std::deque<Step>& steps = m_shared->steps;
     // The write still waiting is replaced; one behind a backup waits its turn.
-    if (!steps.empty() && steps.back().file)
+    if (!steps.empty() && steps.back().file) {
         steps.back().file = std::move(file);
-    else
-        steps.push_back({std::move(file), {}});
+        if (onDisk)
+            steps.back().onDisk = std::move(onDisk);
+    } else {
+        steps.push_back({std::move(file), {}, std::move(onDisk)});
+    }
     if (m_thread.joinable()) {
         m_shared->changed.notify_all();
         return;
@@ -168,7 +183,7 @@ void DayFileWriter::write(DayFile file, const QString& unreadableStamp) {
 
 void DayFileWriter::backup(const DayKey& stamp) {
     std::unique_lock lock(m_shared->mutex);
-    m_shared->steps.push_back({std::nullopt, stamp});
+    m_shared->steps.push_back({std::nullopt, stamp, std::nullopt});
     if (m_thread.joinable()) {
         m_shared->changed.notify_all();
         return;

@@ -18,6 +18,9 @@ namespace wendle {
 // What one write of the day file came to.
 struct WriteOutcome {
     bool written = false;
+    // Another program's version stood where the last write left the file: nothing was written,
+    // and the store takes that version in before it writes again.
+    bool foreign = false;
     int error = 0;           // the errno of a failed write
     bool movedAside = false; // the unreadable file it was to keep is kept, or gone
     FileDigest digest;       // of the bytes written
@@ -49,8 +52,11 @@ public:
     DayFileWriter& operator=(const DayFileWriter&) = delete;
 
     // unreadableStamp, when given, names the moment for moving the undecodable file that is on
-    // disk aside before any write replaces it; it stands until the move is done.
-    void write(DayFile file, const QString& unreadableStamp = {});
+    // disk aside before any write replaces it; it stands until the move is done. onDisk, when
+    // given, is the stamp of the file the caller has just looked at (nothing: no file); without
+    // it a write expects the file as the writer's own last write left it.
+    void write(DayFile file, const QString& unreadableStamp = {},
+               std::optional<std::optional<FileStamp>> onDisk = std::nullopt);
     void backup(const DayKey& stamp);
 
     // Nothing waits, runs, or has an outcome not taken yet.

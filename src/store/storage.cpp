@@ -116,30 +116,45 @@ void Store::save() {
     takeWriteOutcomes();
     // Another program's version is taken in before this write could replace it unseen. The
     // change being saved is the newer one: it is being made now. While a write of the store's
-    // own is under way the file is its business; the look waits for the outcome.
-    if (m_writer->idle() && takeInChangedDayFile(MergeSide::ours) == DiskCheck::handled)
-        return;
+    // own is under way the writer looks, just before it writes.
+    std::optional<std::optional<FileStamp>> looked;
+    if (m_writer->idle()) {
+        if (takeInChangedDayFile(MergeSide::ours) == DiskCheck::handled)
+            return;
+        looked = m_onDisk.stamp;
+    }
     DayFile file = dayFileOf(m_storedDate, snapshot());
     // A day file that does not decode is moved aside under its own name before anything
     // replaces it, so the user's data is never overwritten unseen and backup pruning never
     // touches it.
     const QString unreadableStamp =
         m_unreadableOnDisk ? now().toString(u"yyyy-MM-ddTHH-mm-ss-zzz") : QString();
-    m_writer->write(std::move(file), unreadableStamp);
+    m_writer->write(std::move(file), unreadableStamp, looked);
     takeWriteOutcomes();
 }
 
 // The outcomes come in the order of the writes; the last one is what the file holds now.
 void Store::takeWriteOutcomes() {
     const QList<WriteOutcome> outcomes = m_writer->takeOutcomes();
+    const WriteOutcome* last = nullptr;
     for (const WriteOutcome& outcome : outcomes) {
         if (outcome.movedAside)
             m_unreadableOnDisk = false;
         if (outcome.written)
             m_onDisk = {outcome.digest, outcome.stamp, outcome.date, outcome.lists, true};
+        if (outcome.foreign)
+            m_foreignFound = true;
+        else
+            last = &outcome;
     }
-    if (!outcomes.isEmpty())
-        noteSaveOutcome(!outcomes.last().written, outcomes.last().error);
+    if (last)
+        noteSaveOutcome(!last->written, last->error);
+    if (m_foreignFound && m_writer->idle()) {
+        m_foreignFound = false;
+        // The write it stopped is still to be made, after the other version is in.
+        if (takeInChangedDayFile(MergeSide::ours) != DiskCheck::handled)
+            save();
+    }
     if (m_diskCheckDue && m_writer->idle()) {
         m_diskCheckDue = false;
         if (takeInChangedDayFile(MergeSide::theirs) == DiskCheck::needsWrite)
@@ -178,13 +193,18 @@ Store::SaveBatch::~SaveBatch() {
     m_store.save();
 }
 
-bool Store::retryFailedSave() {
-    flush();
+bool Store::retryFailedSave(std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    const auto left = [&] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+    };
+    if (!flush(left()))
+        return false;
     if (!m_lastSaveFailed)
         return true;
     save();
-    flush();
-    return !m_lastSaveFailed;
+    return flush(left()) && !m_lastSaveFailed;
 }
 
 // On the writer's turn, after the writes asked for before it: the copy is of the file as the

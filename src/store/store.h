@@ -86,8 +86,9 @@ public:
     bool lastSaveFailed() const { return m_lastSaveFailed; }
     // The errno that save failed with; 0 after a good save or when the disk gave no reason.
     int lastSaveError() const { return m_lastSaveError; }
-    // Waits for the failed state's retry, a bounded time.
-    bool retryFailedSave();
+    // Waits for the writes under way, then writes once more if the last one failed; false when
+    // that failed too, or the time ran out first.
+    bool retryFailedSave(std::chrono::milliseconds limit = DayFileWriter::finishLimit);
     // Waits until every change made so far has been written or has failed, and takes in what
     // came of it; false when the time ran out first.
     bool flush(std::chrono::milliseconds limit = DayFileWriter::finishLimit);
@@ -262,6 +263,7 @@ private:
     bool m_reconciling = false; // taking in another program's version; its writes look no further
     bool m_contentCheckDue = false; // written in place: the file's stamp alone may not tell
     bool m_diskCheckDue = false;    // a notice came while a write was under way
+    bool m_foreignFound = false;    // the writer found another program's version and held back
     quint64 m_lastNotice = 0;       // counts the watcher's notices, so only the last one acts
     std::optional<QDateTime> m_firstNoticeAt; // of the notices not looked at yet
 };

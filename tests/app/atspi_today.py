@@ -214,13 +214,16 @@ def start(wendle, processes, work, write_files):
     return Session(env, pyatspi, pump, frame)
 
 
-def find(root, match):
-    """The first of root and its descendants that match takes."""
+def find(root, match, enters=lambda a: True):
+    """The first of root and its descendants that match takes, looking only into those that
+    enters takes."""
     if match(root):
         return root
+    if not enters(root):
+        return None
     for child in root:
         if child is not None:
-            found = find(child, match)
+            found = find(child, match, enters)
             if found:
                 return found
     return None

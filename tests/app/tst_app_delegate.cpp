@@ -74,11 +74,6 @@ class AppDelegateTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup() {
-        Palette::setTone(u"warm"_s);
-        Palette::setDarkAppearance(false);
-    }
-
     void shouldOpenTheFloatingPaperWindow() {
         Launch l;
         AppDelegate& d = l.start();
@@ -186,7 +181,7 @@ private Q_SLOTS:
 
         l.prefs.setValue(u"appearance"_s, u"dark"_s);
         d.applyAppearance();
-        QVERIFY(Palette::darkAppearance());
+        QVERIFY(d.ui().appearance().dark);
         QCOMPARE(d.window()->paper(), Palette::paperVariants(u"plain"_s).dark);
         QCOMPARE(QApplication::style()->name().toLower(), u"fusion"_s);
         QCOMPARE(QApplication::palette().color(QPalette::Window),
@@ -195,7 +190,7 @@ private Q_SLOTS:
         // Not one of the three values: follow the desktop, which has no preference here.
         l.prefs.setValue(u"appearance"_s, u"Dark"_s);
         d.applyAppearance();
-        QVERIFY(!Palette::darkAppearance());
+        QVERIFY(!d.ui().appearance().dark);
     }
 
     void shouldRetryAFailedSaveOnQuit() {

@@ -3,6 +3,9 @@
 #include "views/common/focus_ring.h"
 #include "window_fixture.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
+
 using namespace Qt::StringLiterals;
 using namespace wendle;
 using namespace wendle::test;
@@ -59,6 +62,7 @@ private Q_SLOTS:
     void shouldTabThroughTheControlsAsTheWindowReads();
     void shouldLetAFocusedButtonHaveSpaceAndReturn();
     void shouldRingOnlyWhatTheKeyboardReached();
+    void shouldOpenTheSelectedTasksMenuWithTheMenuKey();
 };
 
 void FocusCycleTest::shouldMoveBetweenThePartsWithF6_data() {
@@ -129,13 +133,17 @@ void FocusCycleTest::shouldTabThroughTheControlsAsTheWindowReads() {
 }
 
 void FocusCycleTest::shouldLetAFocusedButtonHaveSpaceAndReturn() {
-    // GIVEN a selected task and the Archive button focused from the keyboard
+    // GIVEN a selected task, an archive, and the Archive button focused from the keyboard
     FocusFixture t(u"*A B"_s);
+    t.f.store().setArchive({{u"2026-06-14"_s, {{QUuid::createUuid(), u"Filed"_s, true, {}}}}});
     t.named(u"archiveButton"_s)->setFocus(Qt::TabFocusReason);
     // WHEN Space is pressed THEN the button acts, and the selection is not ticked
     t.f.press(Qt::Key_Space);
     QVERIFY(t.f.ui().showingArchive());
     QVERIFY(!t.f.item(u"A"_s).done);
+    // and the keyboard goes on to the archive's entries
+    QCOMPARE(t.focused(), u"archivePast"_s);
+    QCOMPARE(t.ring()->target(), t.named(u"archivePast"_s));
     // WHEN Return is pressed on the Today button THEN it acts as well
     t.named(u"todayButton"_s)->setFocus(Qt::TabFocusReason);
     t.f.press(Qt::Key_Return);
@@ -166,6 +174,31 @@ void FocusCycleTest::shouldRingOnlyWhatTheKeyboardReached() {
     t.f.press(Qt::ShiftModifier | Qt::Key_F6);
     QCOMPARE(t.focused(), u"composer"_s);
     QCOMPARE(t.ring()->target(), nullptr);
+}
+
+void FocusCycleTest::shouldOpenTheSelectedTasksMenuWithTheMenuKey() {
+    // GIVEN B selected, the list focused from the keyboard
+    FocusFixture t(u"A *B C"_s);
+    QWidget* list = t.named(u"taskList"_s);
+    list->setFocus(Qt::ShortcutFocusReason);
+    // WHEN the Menu key is pressed (the platform sends it as a context menu request)
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                          list->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(list, &key);
+    // THEN B's menu opens under B's row, and acts on B
+    QVERIFY(key.isAccepted());
+    auto* menu = t.f.row(u"B"_s)->findChild<QMenu*>(u"rowMenu"_s);
+    QVERIFY(menu);
+    QVERIFY(menu->isVisible());
+    QVERIFY(menu->geometry().top() >= t.f.row(u"B"_s)->mapToGlobal(QPoint(0, 0)).y());
+    menu->close();
+    delete menu;
+    // and with nothing selected it opens nothing
+    t.f.sel().setSelection({});
+    QContextMenuEvent again(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                            list->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(list, &again);
+    QVERIFY(!t.f.window()->findChild<QMenu*>(u"rowMenu"_s));
 }
 
 QTEST_MAIN(FocusCycleTest)

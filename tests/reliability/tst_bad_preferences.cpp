@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "language/i18n.h"
 #include "platform/desktop_notification_center.h"
+#include "state/interface_language.h"
 #include "state/palette.h"
 #include "state/preferences.h"
 #include "state/uistate.h"
@@ -73,11 +74,7 @@ class BadPreferencesTest : public QObject {
     QString path() const { return dir.filePath(u"Wendle.conf"_s); }
 
 private Q_SLOTS:
-    void init() {
-        I18n::setLang(u"en"_s);
-        Palette::setTone(u"warm"_s);
-        Palette::setDarkAppearance(false);
-    }
+    void init() { I18n::setLang(u"en"_s); }
 
     void shouldFallBackToEveryDefault_data() {
         QTest::addColumn<QByteArray>("bytes");
@@ -96,12 +93,12 @@ private Q_SLOTS:
         // A value that is not a string reads as the default; one that is a string stays as
         // stored, and every value derived from it treats an unknown one as the default.
         const UIState ui(&prefs);
+        const InterfaceLanguage language(ui);
         QCOMPARE(ui.design(), FontDesign::standard);
         QCOMPARE(ui.baseSize(), 13);
         QCOMPARE(ui.listInset(), 16);
-        QCOMPARE(Palette::tone(), u"warm"_s);
+        QCOMPARE(Palette::paper(ui.appearance()), Palette::paperVariants(u"warm"_s).light);
         QCOMPARE(I18n::lang(), I18n::resolve(u"system"_s));
-        QVERIFY(!Palette::darkAppearance());
     }
 
     void shouldReadEveryValueOfTheWrongTypeAsTheDefault() {
@@ -156,7 +153,7 @@ private Q_SLOTS:
 
         QVERIFY(delegate.window() && delegate.window()->isVisible());
         QCOMPARE(delegate.window()->size(), MainWindow::contentSize); // no frame restored
-        QVERIFY(!Palette::darkAppearance());
+        QVERIFY(!delegate.ui().appearance().dark);
         QCOMPARE(delegate.ui().paperTone(), u"warm"_s);
         QCOMPARE(delegate.store().items().size(), 4);
         QVERIFY(delegate.notifications().pendingRequests().isEmpty()); // no test arrival

@@ -27,11 +27,6 @@ class PaletteTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup() {
-        Palette::setTone(u"warm"_s);
-        Palette::setDarkAppearance(false);
-    }
-
     void shouldHaveExactVariants_data() {
         QTest::addColumn<QString>("colour");
         QTest::addColumn<QString>("tone");
@@ -58,29 +53,27 @@ private Q_SLOTS:
         QFETCH(QString, tone);
         QFETCH(Rgba, light);
         QFETCH(Rgba, dark);
-        Palette::setTone(tone);
-        const auto current = [&] {
+        const auto variants = [&]() -> Palette::Variants {
             if (colour == u"pencilRed")
-                return Palette::pencilRed();
+                return Palette::pencilRedVariants();
             if (colour == u"highlight")
-                return Palette::highlight();
+                return Palette::highlightVariants();
             if (colour == u"selection")
-                return Palette::selection();
-            return Palette::paperNS();
-        };
-        Palette::setDarkAppearance(false);
-        QVERIFY(near(parts(current()), light));
-        Palette::setDarkAppearance(true);
-        QVERIFY(near(parts(current()), dark));
+                return Palette::selectionVariants();
+            return {Palette::paper({tone, false}), Palette::paper({tone, true})};
+        }();
+        QVERIFY(near(parts(variants.light), light));
+        QVERIFY(near(parts(variants.dark), dark));
     }
 
-    void shouldPaintWidgetsOnTheCurrentPaper() {
-        Palette::setTone(u"plain"_s);
-        QCOMPARE(Palette::widgetPalette(true).color(QPalette::Active, QPalette::Window),
-                 Palette::paperVariants(u"plain"_s).dark);
-        QCOMPARE(Palette::widgetPalette(false).color(QPalette::Inactive, QPalette::Base),
-                 Palette::paperVariants(u"plain"_s).light);
-        const QPalette dark = Palette::widgetPalette(true);
+    void shouldPaintWidgetsOnTheAppearancesPaper() {
+        QCOMPARE(
+            Palette::widgetPalette({u"plain"_s, true}).color(QPalette::Active, QPalette::Window),
+            Palette::paperVariants(u"plain"_s).dark);
+        QCOMPARE(
+            Palette::widgetPalette({u"plain"_s, false}).color(QPalette::Inactive, QPalette::Base),
+            Palette::paperVariants(u"plain"_s).light);
+        const QPalette dark = Palette::widgetPalette({u"warm"_s, true});
         QVERIFY(dark.color(QPalette::WindowText).lightness() >
                 dark.color(QPalette::Window).lightness());
     }

@@ -1,5 +1,5 @@
 #include "language/i18n.h"
-#include "state/palette.h"
+#include "state/interface_language.h"
 #include "state/uistate.h"
 
 #include <QGuiApplication>
@@ -28,7 +28,6 @@ private Q_SLOTS:
         QFile::remove(dir.filePath(u"Wendle.conf"_s));
         prefs = openPrefs();
         I18n::setLang(u"en"_s);
-        Palette::setTone(u"warm"_s);
     }
 
     void shouldStartFromDefaultsWithNothingStored() {
@@ -49,20 +48,24 @@ private Q_SLOTS:
         QVERIFY2(prefs->allKeys().isEmpty(), "creating writes nothing back");
     }
 
-    void shouldReadStoredSettingsAndApplyLanguageAndTone() {
+    void shouldReadStoredSettingsAndApplyTheLanguageOnlyThroughItsOwner() {
         prefs->setValue(u"language"_s, u"de"_s);
         prefs->setValue(u"paperTone"_s, u"plain"_s);
         prefs->setValue(u"fontDesign"_s, u"serif"_s);
         UIState ui(prefs.get());
         QCOMPARE(ui.language(), u"de"_s);
-        QCOMPARE(I18n::lang(), u"de"_s);
-        QCOMPARE(Palette::tone(), u"plain"_s);
+        QCOMPARE(ui.appearance().tone, u"plain"_s);
         QCOMPARE(ui.design(), FontDesign::serif);
+        QCOMPARE(I18n::lang(), u"en"_s); // the display state alone sets nothing for the process
+
+        const InterfaceLanguage language(ui);
+        QCOMPARE(I18n::lang(), u"de"_s);
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Close"), u"Schließen"_s);
     }
 
     void shouldSwitchQtsOwnTextsBeforeAnnouncingTheLanguage() {
         UIState ui(prefs.get());
+        const InterfaceLanguage language(ui);
         QString heard;
         connect(&ui, &UIState::languageChanged, this,
                 [&] { heard = QCoreApplication::translate("QPlatformTheme", "Close"); });
@@ -124,8 +127,7 @@ private Q_SLOTS:
         ui.setPaperTone(u"plain"_s);
         ui.setLanguage(u"fr"_s);
         QCOMPARE(ui.listInset(), 4);
-        QCOMPARE(Palette::tone(), u"plain"_s);
-        QCOMPARE(I18n::lang(), u"fr"_s);
+        QCOMPARE(ui.appearance().tone, u"plain"_s);
 
         const auto reread = openPrefs();
         QCOMPARE(reread->value(u"margin"_s).toString(), u"flush"_s);

@@ -29,6 +29,17 @@ QStringList filesIn(const QString& folder, const QString& prefix) {
     return QDir(folder).entryList({prefix + u'*'}, QDir::Files, QDir::Name);
 }
 
+// Another program's write: its own temporary file renamed into place, as sync tools do.
+void renameIntoPlace(const QString& path, const QByteArray& bytes) {
+    const QString part = path + QStringLiteral(".part");
+    QFile file(part);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    QCOMPARE(std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()),
+             0);
+}
+
 QStringList itemTexts(const QByteArray& bytes) {
     const std::optional<DayFile> file = decodeDayFile(bytes);
     return file ? textsOf(file->items) : QStringList{QStringLiteral("<undecodable>")};
@@ -149,15 +160,7 @@ private Q_SLOTS:
         std::optional<DayFile> theirs = b.f.readDayFile();
         QVERIFY(theirs);
         theirs->items.removeIf([](const TodoItem& item) { return item.text == u"Mine"; });
-        const QString part = b.f.dayFilePath() + QStringLiteral(".part");
-        {
-            QFile file(part);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(encodeDayFile(*theirs));
-        }
-        QCOMPARE(std::rename(QFile::encodeName(part).constData(),
-                             QFile::encodeName(b.f.dayFilePath()).constData()),
-                 0);
+        renameIntoPlace(b.f.dayFilePath(), encodeDayFile(*theirs));
 
         b.f.time.advance(1000);
         store.addLines(QStringLiteral("Ours"), false);
@@ -165,6 +168,32 @@ private Q_SLOTS:
         QCOMPARE(textsOf(store.items()), words({"Pay rent", "Ours"}));
         QCOMPARE(readAll(b.f.dayFilePath()), encodedState(store));
         QCOMPARE(filesIn(b.backups(), QStringLiteral("today.other-")).size(), 1);
+    }
+
+    // Another program's version that lands between two writes of the store's own is found by
+    // the writer as it is about to write, and taken in instead of replaced.
+    void shouldTakeInAVersionWrittenBetweenTwoWrites() {
+        Background b;
+        Store& store = b.start({QStringLiteral("Pay rent")});
+        const QSignalSpy reloaded(&store, &Store::reloaded);
+        store.addLines(QStringLiteral("Mine"), false);
+        QVERIFY(store.flush());
+        b.disk->holdLooks();
+        b.f.time.advance(1000);
+        store.addLines(QStringLiteral("Ours"), false);
+        QVERIFY(b.disk->waitUntilHeld()); // the writer, about to write
+        std::optional<DayFile> theirs = b.f.readDayFile();
+        QVERIFY(theirs);
+        theirs->items.append(task(QStringLiteral("Theirs")));
+        renameIntoPlace(b.f.dayFilePath(), encodeDayFile(*theirs));
+        b.disk->release();
+        QVERIFY(store.flush());
+
+        QCOMPARE(textsOf(store.items()), words({"Pay rent", "Mine", "Ours", "Theirs"}));
+        QCOMPARE(readAll(b.f.dayFilePath()), encodedState(store));
+        QCOMPARE(filesIn(b.backups(), QStringLiteral("today.other-")).size(), 1);
+        QCOMPARE(reloaded.count(), 1);
+        QVERIFY(!store.lastSaveFailed());
     }
 
     // The undecodable file is moved aside once, by the first write; the writes after it never

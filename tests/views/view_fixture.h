@@ -1,5 +1,6 @@
 #pragma once
 
+#include "state/interface_language.h"
 #include "state/selection_model.h"
 #include "state/uistate.h"
 #include "support/store_fixture.h"
@@ -27,6 +28,7 @@ struct ViewFixture {
     StoreFixture storeFixture;
     std::unique_ptr<QSettings> prefs;
     std::unique_ptr<UIState> ui;
+    std::unique_ptr<InterfaceLanguage> language;
     std::unique_ptr<SelectionModel> sel;
     std::unique_ptr<ContentView> view;
     NoticeBoard* notices = nullptr; // set before start to show notices
@@ -44,6 +46,7 @@ struct ViewFixture {
         for (auto it = preferences.cbegin(); it != preferences.cend(); ++it)
             prefs->setValue(it.key(), it.value());
         ui = std::make_unique<UIState>(prefs.get());
+        language = std::make_unique<InterfaceLanguage>(*ui);
         sel = std::make_unique<SelectionModel>();
         ViewContext context{&s,          ui.get(),
                             sel.get(),   &storeFixture.time,

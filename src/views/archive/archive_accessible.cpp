@@ -3,11 +3,13 @@
 #include "language/i18n.h"
 #include "state/selection_model.h"
 #include "views/archive/archive_past_view.h"
+#include "views/archive/archive_selection.h"
 #include "views/archive/archive_timeline.h"
 #include "views/archive/scheduled_row.h"
 #include "views/common/accessible_factory.h"
 #include "views/common/text_block.h"
 
+#include <QMenu>
 #include <QWidget>
 #include <QWindow>
 
@@ -18,6 +20,8 @@ using namespace Qt::StringLiterals;
 namespace wendle {
 
 namespace {
+
+constexpr int itemsToldOneByOne = 100;
 
 // The day first, as the header above the entry reads; then the notes shown with it.
 QString describe(const QString& day, const QStringList& notes) {
@@ -42,14 +46,6 @@ QList<TaskId> flatIDs(const QList<archiveDays::PastDay>& days) {
     return ids;
 }
 
-void sendModelChange(QAccessibleInterface* list,
-                     QAccessibleTableModelChangeEvent::ModelChangeType type, int first, int last) {
-    QAccessibleTableModelChangeEvent event(list, type);
-    event.setFirstRow(first);
-    event.setLastRow(last);
-    QAccessible::updateAccessibility(&event);
-}
-
 } // namespace
 
 namespace archiveAccessible {
@@ -71,7 +67,7 @@ void daysChanged(ArchivePastView* view) {
 void focusLead(ArchivePastView* view) {
     if (!QAccessible::isActive() || !view->hasFocus())
         return;
-    const auto& lead = view->context().sel->archiveLeadID();
+    const std::optional<TaskId> lead = view->keyboardEntry();
     ArchivePastAccessible* list = pastInterface(view);
     QAccessibleInterface* item = lead && list ? list->itemFor(*lead) : nullptr;
     if (!item)
@@ -186,7 +182,7 @@ int ArchivePastAccessible::indexOfChild(const QAccessibleInterface* child) const
 }
 
 QAccessibleInterface* ArchivePastAccessible::focusChild() const {
-    const auto& lead = view()->context().sel->archiveLeadID();
+    const std::optional<TaskId> lead = view()->keyboardEntry();
     if (!view()->hasFocus() || !lead)
         return nullptr;
     return itemFor(*lead);
@@ -201,25 +197,6 @@ void ArchivePastAccessible::tell(const QList<archiveDays::PastDay>& before) cons
     m_change = {};
     const QList<TaskId> was = flatIDs(before);
     const QList<TaskId> now = flatIDs(m_seen);
-    // The items of entries no longer shown go; the others learn their new places.
-    if (!m_made.isEmpty()) {
-        QHash<TaskId, int> position;
-        position.reserve(now.size());
-        for (int i = 0; i < now.size(); ++i)
-            position.insert(now[i], i);
-        for (auto it = m_made.begin(); it != m_made.end();) {
-            const auto found = position.constFind(it.key());
-            if (found != position.cend()) {
-                auto* item =
-                    static_cast<ArchiveEntryAccessible*>(QAccessible::accessibleInterface(*it));
-                item->setIndex(*found);
-                ++it;
-                continue;
-            }
-            QAccessible::deleteAccessibleInterface(*it);
-            it = m_made.erase(it);
-        }
-    }
 
     // One run of entries came or went between what stayed in front and behind.
     qsizetype front = 0;
@@ -231,7 +208,35 @@ void ArchivePastAccessible::tell(const QList<archiveDays::PastDay>& before) cons
         ++back;
     const int gone = int(was.size() - front - back);
     const int came = int(now.size() - front - back);
-    auto* self = const_cast<ArchivePastAccessible*>(this);
+    // A few are told one by one, as entries that arrive or leave; a search that changes
+    // thousands makes a new list.
+    const bool oneByOne = came + gone <= itemsToldOneByOne;
+
+    // The items of entries no longer shown go; the others learn their new places.
+    if (!m_made.isEmpty()) {
+        QHash<TaskId, int> position;
+        position.reserve(now.size());
+        for (int i = 0; i < now.size(); ++i)
+            position.insert(now[i], i);
+        for (auto it = m_made.begin(); it != m_made.end();) {
+            auto* item =
+                static_cast<ArchiveEntryAccessible*>(QAccessible::accessibleInterface(*it));
+            const auto found = position.constFind(it.key());
+            if (found != position.cend()) {
+                item->setIndex(*found);
+                ++it;
+                continue;
+            }
+            if (oneByOne) {
+                item->setLeaving();
+                QAccessibleEvent event(item, QAccessible::ObjectDestroyed);
+                QAccessible::updateAccessibility(&event);
+            }
+            QAccessible::deleteAccessibleInterface(*it);
+            it = m_made.erase(it);
+        }
+    }
+
     if (came > 0 || gone > 0) {
         m_change.any = true;
         if (gone == 0 || came == 0) {
@@ -240,7 +245,17 @@ void ArchivePastAccessible::tell(const QList<archiveDays::PastDay>& before) cons
             m_change.first = int(front);
             m_change.last = int(front) + qMax(came, gone) - 1;
         }
-        sendModelChange(self, m_change.type, m_change.first, m_change.last);
+        if (!oneByOne) {
+            QAccessibleTableModelChangeEvent reset(const_cast<ArchivePastAccessible*>(this),
+                                                   QAccessibleTableModelChangeEvent::ModelReset);
+            QAccessible::updateAccessibility(&reset);
+            return;
+        }
+        // Without a reader nobody hears of them: they are made when first asked for.
+        for (int k = 0; k < came && QAccessible::isActive(); ++k) {
+            QAccessibleEvent event(child(int(front) + k), QAccessible::ObjectCreated);
+            QAccessible::updateAccessibility(&event);
+        }
         return;
     }
 
@@ -286,7 +301,7 @@ int ArchiveEntryAccessible::index() const {
 }
 
 bool ArchiveEntryAccessible::isValid() const {
-    return index() >= 0;
+    return m_leaving || index() >= 0;
 }
 
 QWindow* ArchiveEntryAccessible::window() const {
@@ -339,7 +354,7 @@ QAccessible::State ArchiveEntryAccessible::state() const {
     state.checkable = true;
     state.checked = item->completed;
     state.focusable = true;
-    state.focused = m_view->hasFocus() && sel.archiveLeadID() == m_id;
+    state.focused = m_view->hasFocus() && m_view->keyboardEntry() == m_id;
     state.readOnly = true;
     if (!m_view->isVisible()) {
         state.invisible = true;
@@ -350,6 +365,28 @@ QAccessible::State ArchiveEntryAccessible::state() const {
         state.offscreen = !m_view->visibleRegion().intersects(placed);
     }
     return state;
+}
+
+void* ArchiveEntryAccessible::interface_cast(QAccessible::InterfaceType type) {
+    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                : nullptr;
+}
+
+QStringList ArchiveEntryAccessible::actionNames() const {
+    return {pressAction(), showMenuAction()};
+}
+
+void ArchiveEntryAccessible::doAction(const QString& name) {
+    if (!isValid() || !m_view)
+        return;
+    const ViewContext& context = m_view->context();
+    if (name == pressAction()) {
+        archiveSelection::selectEntry(*context.sel, *context.store, *context.ui, m_id, {});
+    } else if (name == showMenuAction()) {
+        QMenu* menu = m_view->makeContextMenu(m_id);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(m_view->mapToGlobal(m_view->entryRect(m_id).bottomLeft()));
+    }
 }
 
 // A scheduled entry.

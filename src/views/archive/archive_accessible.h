@@ -19,7 +19,7 @@ class ScheduledRow;
 // first asked for, so that years of archive cost nothing until a reader walks them.
 namespace archiveAccessible {
 
-// Installs the interfaces of the archive's widgets, once.
+// Gives the archive's widgets their interfaces; before the first of them is made.
 void install();
 
 // The past view's days were replaced: tells readers which entries came, went or changed.
@@ -79,8 +79,9 @@ private:
     mutable Change m_change;
 };
 
-// One past entry: named by its text, its day and notes in the description.
-class ArchiveEntryAccessible : public QAccessibleInterface {
+// One past entry: named by its text, its day and notes in the description. Pressed, it is
+// selected as by a click; its menu is the one a right click opens.
+class ArchiveEntryAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     ArchiveEntryAccessible(ArchivePastView* view, const TaskId& id, int index);
 
@@ -88,6 +89,8 @@ public:
     // Its position in the list now, or -1 once the entry is gone.
     int index() const;
     void setIndex(int index) { m_index = index; }
+    // The entry is gone and its item about to be: valid still while readers are told.
+    void setLeaving() { m_leaving = true; }
 
     bool isValid() const override;
     QObject* object() const override { return nullptr; }
@@ -103,6 +106,11 @@ public:
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType type) override;
+
+    QStringList actionNames() const override;
+    void doAction(const QString& name) override;
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
     ArchivePastAccessible* list() const;
@@ -110,6 +118,7 @@ private:
     QPointer<ArchivePastView> m_view;
     TaskId m_id;
     mutable int m_index;
+    bool m_leaving = false;
 };
 
 // A scheduled entry: a list item named by its text, its day and notes in the description.

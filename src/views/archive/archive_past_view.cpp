@@ -346,7 +346,7 @@ void ArchivePastView::paintEvent(QPaintEvent* event) {
     const int columnWidth = qMax(1, width() - 2 * reach);
     for (auto it = first; it != m_placed.cend() && it->top <= exposed.bottom(); ++it) {
         if (it->entry < 0) {
-            p.setPen(toneColour(Tone::secondary));
+            p.setPen(toneColour(this, Tone::secondary));
             m_headerText.draw(p, label(it->day), QPointF(reach, it->top), columnWidth);
             continue;
         }
@@ -360,7 +360,7 @@ void ArchivePastView::paintEntry(QPainter& p, const ArchivedItem& entry, const Q
     if (selected) {
         QPainterPath shape;
         shape.addRoundedRect(QRectF(rect), cornerRadius, cornerRadius);
-        p.fillPath(shape, toneColour(Tone::selection));
+        p.fillPath(shape, toneColour(this, Tone::selection));
     }
     const int textX = reach + textIndent;
     const int textWidth = qMax(1, rect.width() - 2 * reach - textIndent);
@@ -370,16 +370,16 @@ void ArchivePastView::paintEntry(QPainter& p, const ArchivedItem& entry, const Q
     const QRectF box =
         symbols::boxOnBaseline(reach + (markBox - markSize) / 2.0, baseline, markSize);
     if (entry.completed)
-        symbols::paint(p, u"checkmark"_s, box, toneColour(Tone::secondary));
+        symbols::paint(p, u"checkmark"_s, box, toneColour(this, Tone::secondary));
     else
-        symbols::paint(p, u"circle"_s, box, toneColour(Tone::accent, circleOpacity));
+        symbols::paint(p, u"circle"_s, box, toneColour(this, Tone::accent, circleOpacity));
 
     QFont title = m_look.taskFont;
     title.setStrikeOut(entry.completed);
-    p.setPen(toneColour(Tone::secondary));
+    p.setPen(toneColour(this, Tone::secondary));
     m_taskText.draw(p, entry.text, QPointF(textX, top), textWidth, title);
     int y = top + m_taskText.height(entry.text, textWidth);
-    p.setPen(toneColour(Tone::tertiary));
+    p.setPen(toneColour(this, Tone::tertiary));
     for (const QString& note : entry.notes) {
         if (note.isEmpty())
             continue;
@@ -422,7 +422,10 @@ void ArchivePastView::focusInEvent(QFocusEvent* event) {
 }
 
 void ArchivePastView::contextMenuEvent(QContextMenuEvent* event) {
-    const std::optional<TaskId> id = entryAt(event->pos());
+    // From the keyboard (the Menu key, Shift+F10): the menu of the entry the keys are on, under
+    // it.
+    const bool keyboard = event->reason() == QContextMenuEvent::Keyboard;
+    const std::optional<TaskId> id = keyboard ? keyboardEntry() : entryAt(event->pos());
     if (!id) {
         event->ignore();
         return;
@@ -430,7 +433,16 @@ void ArchivePastView::contextMenuEvent(QContextMenuEvent* event) {
     event->accept();
     QMenu* menu = makeContextMenu(*id);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(event->globalPos());
+    menu->popup(keyboard ? mapToGlobal(entryRect(*id).bottomLeft() + QPoint(reach, 0))
+                         : event->globalPos());
+}
+
+std::optional<TaskId> ArchivePastView::keyboardEntry() const {
+    const SelectionModel& sel = *m_context.sel;
+    const std::optional<TaskId>& lead = sel.archiveLeadID();
+    if (!lead || !sel.archiveSelection().contains(*lead))
+        return std::nullopt;
+    return lead;
 }
 
 QMenu* ArchivePastView::makeContextMenu(const TaskId& id) {

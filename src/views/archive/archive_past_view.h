@@ -50,6 +50,8 @@ public:
     QRect entryRect(const TaskId& id);
     int dayTop(int dayIndex);
     std::optional<TaskId> entryAt(QPoint point) const;
+    // The selected entry the keys move: the selection's lead; none without a selection.
+    std::optional<TaskId> keyboardEntry() const;
     // Where an entry lies as placed now, measuring nothing: a day not yet measured gives its
     // whole block.
     QRect placedEntryRect(int dayIndex, int entryIndex) const;

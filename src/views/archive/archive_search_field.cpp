@@ -85,13 +85,13 @@ void ArchiveSearchField::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath background;
     background.addRoundedRect(QRectF(backgroundRect()), radius, radius);
-    p.fillPath(background, toneColour(Tone::label, backgroundOpacity));
+    p.fillPath(background, toneColour(this, Tone::label, backgroundOpacity));
 
     const QRect inner =
         backgroundRect().adjusted(innerSide, innerVertical, -innerSide, -innerVertical);
     const QRectF glass(inner.left(), inner.top() + (inner.height() - glassSize) / 2.0, glassSize,
                        glassSize);
-    symbols::paint(p, u"magnifyingglass"_s, glass, toneColour(Tone::secondary));
+    symbols::paint(p, u"magnifyingglass"_s, glass, toneColour(this, Tone::secondary));
 }
 
 void ArchiveSearchField::resizeEvent(QResizeEvent*) {

@@ -58,13 +58,13 @@ void ArchiveTodayRule::paintEvent(QPaintEvent*) {
     const qreal textWidth = std::ceil(metrics.horizontalAdvance(m_text));
     const qreal lineWidth = qMax(0.0, (width() - textWidth - 2 * spacing) / 2);
     const int middle = rowHeight() / 2;
-    const QColor line = toneColour(Tone::label, lineOpacity);
+    const QColor line = toneColour(this, Tone::label, lineOpacity);
     p.fillRect(QRectF(0, middle, lineWidth, 1), line);
     p.fillRect(QRectF(lineWidth + spacing + textWidth + spacing, middle,
                       width() - (lineWidth + spacing + textWidth + spacing), 1),
                line);
     p.setFont(font);
-    p.setPen(toneColour(Tone::tertiary));
+    p.setPen(toneColour(this, Tone::tertiary));
     const qreal baseline = (rowHeight() - metrics.height()) / 2 + metrics.ascent();
     p.drawText(QPointF(lineWidth + spacing, baseline), m_text);
 }

@@ -93,7 +93,7 @@ void ScheduledRow::setEntry(const ScheduledItem& entry, const Look& look) {
     m_preview->setTextFont(look.noteFont);
     m_noteField->setEditorFont(look.noteFont);
     QPalette secondary = m_noteField->palette();
-    secondary.setColor(QPalette::Text, toneColour(Tone::secondary));
+    secondary.setColor(QPalette::Text, toneColour(this, Tone::secondary));
     m_noteField->setPalette(secondary);
     showNotes();
     showEditing();

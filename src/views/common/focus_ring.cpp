@@ -101,7 +101,7 @@ void FocusRing::place() {
 void FocusRing::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(toneColour(Tone::accent), ringWidth));
+    p.setPen(QPen(toneColour(this, Tone::accent), ringWidth));
     p.setBrush(Qt::NoBrush);
     const QRectF ring = QRectF(rect()).adjusted(1, 1, -1, -1);
     // A round control gets a round ring.

@@ -56,9 +56,9 @@ void MenuStyle::drawControl(ControlElement element, const QStyleOption* option, 
     }
     if (element == CE_MenuItem && item && item->text == m_destructive) {
         QStyleOptionMenuItem red = *item;
-        red.palette.setColor(QPalette::ButtonText, toneColour(Tone::accent));
-        red.palette.setColor(QPalette::WindowText, toneColour(Tone::accent));
-        red.palette.setColor(QPalette::Text, toneColour(Tone::accent));
+        red.palette.setColor(QPalette::ButtonText, toneColour(widget, Tone::accent));
+        red.palette.setColor(QPalette::WindowText, toneColour(widget, Tone::accent));
+        red.palette.setColor(QPalette::Text, toneColour(widget, Tone::accent));
         QProxyStyle::drawControl(element, &red, painter, widget);
         return;
     }

@@ -68,7 +68,7 @@ void OverlayScroller::paintEvent(QPaintEvent*) {
     const QRectF shape(thickness - width, handle.top(), width, handle.height());
     QPainterPath path;
     path.addRoundedRect(shape, width / 2, width / 2);
-    p.fillPath(path, toneColour(Tone::label, m_hovered || m_dragging ? 0.38 : 0.22));
+    p.fillPath(path, toneColour(this, Tone::label, m_hovered || m_dragging ? 0.38 : 0.22));
 }
 
 void OverlayScroller::mousePressEvent(QMouseEvent* event) {

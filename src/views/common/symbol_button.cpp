@@ -36,7 +36,7 @@ QSize SymbolButton::sizeHint() const {
 void SymbolButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const qreal opacity = isDown() ? 0.6 : 1.0;
-    symbols::paint(p, m_symbol, QRectF(0, 0, m_size, m_size), toneColour(m_tone, opacity));
+    symbols::paint(p, m_symbol, QRectF(0, 0, m_size, m_size), toneColour(this, m_tone, opacity));
 }
 
 } // namespace wendle

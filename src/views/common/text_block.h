@@ -38,7 +38,7 @@ public:
     // The width the text takes when it may use up to available: its own width when it fits on
     // one line, else all of it.
     int fittedWidth(int available) const;
-    QColor colour() const { return toneColour(m_tone, m_opacity); }
+    QColor colour() const { return toneColour(this, m_tone, m_opacity); }
 
     bool hasHeightForWidth() const override { return m_wraps; }
     int heightForWidth(int width) const override;

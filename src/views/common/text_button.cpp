@@ -39,7 +39,7 @@ QSize TextButton::sizeHint() const {
 void TextButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setFont(font());
-    p.setPen(toneColour(m_tone, isDown() ? 0.6 : 1.0));
+    p.setPen(toneColour(this, m_tone, isDown() ? 0.6 : 1.0));
     p.drawText(QPointF(0, firstBaseline()), text());
 }
 

@@ -2,33 +2,48 @@
 
 #include "state/palette.h"
 
+#include <QWidget>
+
 namespace wendle {
 
-QColor toneColour(Tone tone, qreal opacity) {
-    QColor colour;
+namespace {
+
+Palette::Variants variantsOf(Tone tone, const QString& paperTone) {
     switch (tone) {
     case Tone::label:
-        colour = Palette::label();
-        break;
+        return Palette::labelVariants();
     case Tone::secondary:
-        colour = Palette::secondaryLabel();
-        break;
+        return Palette::secondaryLabelVariants();
     case Tone::tertiary:
-        colour = Palette::tertiaryLabel();
-        break;
+        return Palette::tertiaryLabelVariants();
     case Tone::accent:
-        colour = Palette::pencilRed();
-        break;
+        return Palette::pencilRedVariants();
     case Tone::paper:
-        colour = Palette::paperNS();
-        break;
+        return Palette::paperVariants(paperTone);
     case Tone::highlight:
-        colour = Palette::highlight();
-        break;
+        return Palette::highlightVariants();
     case Tone::selection:
-        colour = Palette::selection();
-        break;
+        return Palette::selectionVariants();
     }
+    return Palette::labelVariants();
+}
+
+} // namespace
+
+const Appearance& appearanceOf(const QWidget* widget) {
+    for (; widget; widget = widget->parentWidget()) {
+        if (const auto* carrier = dynamic_cast<const AppearanceCarrier*>(widget)) {
+            if (const Appearance* appearance = carrier->carriedAppearance())
+                return *appearance;
+        }
+    }
+    static const Appearance lightWarm;
+    return lightWarm;
+}
+
+QColor toneColour(const QWidget* widget, Tone tone, qreal opacity) {
+    const Appearance& appearance = appearanceOf(widget);
+    QColor colour = variantsOf(tone, appearance.tone).in(appearance.dark);
     colour.setAlphaF(colour.alphaF() * float(opacity));
     return colour;
 }

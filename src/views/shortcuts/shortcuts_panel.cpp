@@ -35,7 +35,7 @@ void ShortcutsPanel::showEvent(QShowEvent* event) {
 
 void ShortcutsPanel::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), toneColour(Tone::paper));
+    p.fillRect(rect(), toneColour(this, Tone::paper));
 }
 
 } // namespace wendle

@@ -163,7 +163,7 @@ QWidget* ShortcutsView::section(const QString& name, const QString& title, const
 
 void ShortcutsView::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), toneColour(Tone::paper));
+    p.fillRect(rect(), toneColour(this, Tone::paper));
 }
 
 } // namespace wendle

@@ -66,11 +66,11 @@ void AddField::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath background;
     background.addRoundedRect(QRectF(backgroundRect()), radius, radius);
-    p.fillPath(background, toneColour(Tone::label, backgroundOpacity()));
+    p.fillPath(background, toneColour(this, Tone::label, backgroundOpacity()));
 
     const QRect inner = backgroundRect().adjusted(innerSide, innerVertical, -innerSide, 0);
     symbols::paint(p, u"plus"_s, QRectF(inner.left(), inner.top() + plusTop, plusSize, plusSize),
-                   toneColour(Tone::secondary));
+                   toneColour(this, Tone::secondary));
 }
 
 void AddField::resizeEvent(QResizeEvent*) {

@@ -68,7 +68,7 @@ void CheckDot::paintEvent(QPaintEvent*) {
 
     const qreal ringOpacity = 0.4 * (1 - shown);
     if (ringOpacity > 0) {
-        p.setPen(QPen(toneColour(Tone::label, ringOpacity), ringWidth));
+        p.setPen(QPen(toneColour(this, Tone::label, ringOpacity), ringWidth));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(box.adjusted(ringWidth / 2, ringWidth / 2, -ringWidth / 2, -ringWidth / 2));
     }
@@ -77,7 +77,7 @@ void CheckDot::paintEvent(QPaintEvent*) {
     if (m_progress > 0.001) {
         const qreal side = square * scale;
         p.setPen(Qt::NoPen);
-        p.setBrush(toneColour(Tone::label, 0.85));
+        p.setBrush(toneColour(this, Tone::label, 0.85));
         p.drawEllipse(QRectF(box.center().x() - side / 2, box.center().y() - side / 2, side, side));
     }
 
@@ -85,7 +85,7 @@ void CheckDot::paintEvent(QPaintEvent*) {
         p.setOpacity(shown);
         const QRectF tick(box.center().x() - tickSize / 2.0, box.center().y() - tickSize / 2.0,
                           tickSize, tickSize);
-        symbols::paint(p, u"checkmark"_s, tick, toneColour(Tone::paper));
+        symbols::paint(p, u"checkmark"_s, tick, toneColour(this, Tone::paper));
     }
 }
 

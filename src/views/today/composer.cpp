@@ -20,7 +20,7 @@ namespace wendle {
 
 Composer::Composer(std::function<QDateTime()> now, QWidget* parent)
     : QPlainTextEdit(parent)
-    , m_highlighter(new EntryHighlighter(document(), std::move(now))) {
+    , m_highlighter(new EntryHighlighter(document(), this, std::move(now))) {
     setObjectName(u"composer"_s);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -19,6 +19,7 @@
 #include "views/today/task_list_view.h"
 #include "views/today/today_actions.h"
 
+#include <QAbstractButton>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -115,6 +116,10 @@ ContentView::~ContentView() {
     m_composer->disconnect(this);
 }
 
+const Appearance* ContentView::carriedAppearance() const {
+    return &m_context.ui->appearance();
+}
+
 void ContentView::setArchiveArea(QWidget* area) {
     m_archiveSlot->layout()->addWidget(area);
 }
@@ -154,11 +159,16 @@ void ContentView::applyMode() {
     const bool list = !ui.compact() && !ui.showingArchive();
     // The entry field and any editor leave with the list, and so does the keyboard focus.
     QWidget* focused = window()->focusWidget();
-    if (!list && focused && m_listPage->isAncestorOf(focused))
+    const bool leaving = !list && focused && m_listPage->isAncestorOf(focused);
+    // The Archive button pressed from the keyboard: the keyboard goes on to the archive.
+    const bool pressed = leaving && qobject_cast<QAbstractButton*>(focused);
+    if (leaving)
         focused->clearFocus();
     m_rule->setVisible(!ui.compact());
     m_listPage->setVisible(list);
     m_archiveSlot->setVisible(!ui.compact() && ui.showingArchive());
+    if (pressed && ui.showingArchive())
+        focusArchive();
     refreshHeader();
     updateGeometry();
 }
@@ -195,7 +205,7 @@ bool ContentView::eventFilter(QObject* watched, QEvent* event) {
 
 void ContentView::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), toneColour(Tone::paper));
+    p.fillRect(rect(), toneColour(this, Tone::paper));
 }
 
 void ContentView::showEvent(QShowEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/todo_item.h"
+#include "views/common/view_colours.h"
 #include "views/common/view_context.h"
 
 #include <QWidget>
@@ -23,7 +24,7 @@ class TodayActions;
 // with its footer and entry field, or the archive area. In compact mode only the title line
 // shows. The view holds no task data; every gesture ends in an operation of the store, the
 // display state or the selection.
-class ContentView : public QWidget {
+class ContentView : public QWidget, public AppearanceCarrier {
     Q_OBJECT
 
 public:
@@ -54,6 +55,7 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    const Appearance* carriedAppearance() const override;
 
 public Q_SLOTS:
     // The focus-add notification: out of compact mode and the archive, into the entry field.
@@ -69,6 +71,7 @@ private:
     void connectState();
     void applyMode();
     void applySettings();
+    void focusArchive();
     void refreshHeader();
 
     ViewContext m_context;

@@ -1,6 +1,7 @@
 #include "state/selection_model.h"
 #include "state/uistate.h"
 #include "store/store.h"
+#include "views/archive/archive_past_view.h"
 #include "views/archive/archive_search_field.h"
 #include "views/today/add_field.h"
 #include "views/today/composer.h"
@@ -13,6 +14,18 @@
 #include <QLineEdit>
 
 namespace wendle {
+
+// The archive's entries, or its search field while it has none.
+void ContentView::focusArchive() {
+    const auto* search = m_archiveSlot->findChild<ArchiveSearchField*>();
+    for (QWidget* part : {static_cast<QWidget*>(m_archiveSlot->findChild<ArchivePastView*>()),
+                          search ? static_cast<QWidget*>(search->field()) : nullptr}) {
+        if (part && part->isVisible()) {
+            part->setFocus(Qt::ShortcutFocusReason);
+            return;
+        }
+    }
+}
 
 // A field that closes while it has the keys hands them back to the entry field (in the archive,
 // to its search field), as before it opened; not on to the next button in Tab order.

@@ -8,17 +8,19 @@
 
 namespace wendle {
 
-EntryHighlighter::EntryHighlighter(QTextDocument* document, std::function<QDateTime()> now)
+EntryHighlighter::EntryHighlighter(QTextDocument* document, const QWidget* field,
+                                   std::function<QDateTime()> now)
     : QSyntaxHighlighter(document)
+    , m_field(field)
     , m_now(std::move(now)) {}
 
 void EntryHighlighter::highlightBlock(const QString& text) {
     QTextCharFormat secondary;
-    secondary.setForeground(toneColour(Tone::secondary));
+    secondary.setForeground(toneColour(m_field, Tone::secondary));
     QTextCharFormat note = secondary;
     note.setFontItalic(true);
     QTextCharFormat accent;
-    accent.setForeground(toneColour(Tone::accent));
+    accent.setForeground(toneColour(m_field, Tone::accent));
 
     const QDateTime now = m_now();
     const auto namesDay = [&now](QStringView token) {

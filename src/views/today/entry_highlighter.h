@@ -13,13 +13,15 @@ class EntryHighlighter : public QSyntaxHighlighter {
     Q_OBJECT
 
 public:
-    // now gives the present moment, against which date tokens are read.
-    EntryHighlighter(QTextDocument* document, std::function<QDateTime()> now);
+    // now gives the present moment, against which date tokens are read; the colours are those
+    // of the appearance field draws in.
+    EntryHighlighter(QTextDocument* document, const QWidget* field, std::function<QDateTime()> now);
 
 protected:
     void highlightBlock(const QString& text) override;
 
 private:
+    const QWidget* m_field;
     std::function<QDateTime()> m_now;
 };
 

@@ -138,7 +138,7 @@ void NoticeBar::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath strip;
     strip.addRoundedRect(QRectF(stripFor(width())), radius, radius);
-    p.fillPath(strip, toneColour(Tone::accent, tint));
+    p.fillPath(strip, toneColour(this, Tone::accent, tint));
 }
 
 } // namespace wendle

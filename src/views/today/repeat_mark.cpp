@@ -59,7 +59,7 @@ QSize RepeatMark::sizeHint() const {
 void RepeatMark::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor colour = toneColour(Tone::secondary, opacity);
+    const QColor colour = toneColour(this, Tone::secondary, opacity);
     const QRectF symbol = symbols::boxOnBaseline(0, baseline(), symbolSize);
     symbols::paint(p, u"repeat"_s, symbol, colour);
     if (!m_weekdays)

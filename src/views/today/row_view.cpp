@@ -164,9 +164,9 @@ void RowView::paintEvent(QPaintEvent*) {
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
     if (highlight)
-        p.fillPath(shape, toneColour(Tone::highlight));
+        p.fillPath(shape, toneColour(this, Tone::highlight));
     if (selected)
-        p.fillPath(shape, toneColour(Tone::selection));
+        p.fillPath(shape, toneColour(this, Tone::selection));
 }
 
 } // namespace wendle

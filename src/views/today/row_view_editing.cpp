@@ -93,7 +93,7 @@ void RowView::showNoteEditor() {
     }
     m_noteEditor->setEditorFont(m_inputs.noteFont);
     QPalette secondary = m_noteEditor->palette();
-    secondary.setColor(QPalette::Text, toneColour(Tone::secondary));
+    secondary.setColor(QPalette::Text, toneColour(this, Tone::secondary));
     m_noteEditor->setPalette(secondary);
     const QString text = rowEdit::noteAt(m_inputs.item, m_inputs.noteEditingIndex);
     if (m_noteEditor->text() != text)

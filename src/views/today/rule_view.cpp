@@ -28,7 +28,7 @@ QSize RuleView::sizeHint() const {
 void RuleView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(QRect(leading, 0, qMax(0, width() - leading - trailing), 1),
-               toneColour(Tone::label, 0.08));
+               toneColour(this, Tone::label, 0.08));
 }
 
 } // namespace wendle

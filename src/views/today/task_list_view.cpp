@@ -16,7 +16,9 @@
 #include "views/today/today_actions.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDragEnterEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QScopedValueRollback>
 #include <QScrollArea>
@@ -666,6 +668,24 @@ void TaskListView::showEvent(QShowEvent*) {
 void TaskListView::mousePressEvent(QMouseEvent* event) {
     // Empty list space is not the window's background: it does not move the window.
     event->accept();
+}
+
+// The Menu key: the menu of the selected task the keys move, under its row.
+void TaskListView::contextMenuEvent(QContextMenuEvent* event) {
+    const SelectionModel& sel = *m_context.sel;
+    const std::optional<TaskId>& lead = sel.leadID();
+    RowView* target =
+        event->reason() == QContextMenuEvent::Keyboard && lead && sel.selection().contains(*lead)
+            ? row(*lead)
+            : nullptr;
+    if (!target) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    QMenu* menu = target->makeContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(target->mapToGlobal(QPoint(0, target->height())));
 }
 
 void TaskListView::dragEnterEvent(QDragEnterEvent* event) {

@@ -2,6 +2,8 @@
 #include "views/archive/archive_accessible.h"
 
 #include <QAccessible>
+#include <QContextMenuEvent>
+#include <QMenu>
 
 using namespace Qt::StringLiterals;
 using namespace wendle;
@@ -36,6 +38,7 @@ private Q_SLOTS:
     void shouldMakeEntriesOnlyWhenAskedForOverTenYears();
     void shouldTellWhenEntriesComeGoOrChange();
     void shouldFollowTheSelectionAndTheFocus();
+    void shouldActOnAnEntryAsAReaderOrTheMenuKeyDoes();
 };
 
 void ArchiveAccessibleTest::shouldReadTheArchiveAsListsOfDatedEntries() {
@@ -193,6 +196,48 @@ void ArchiveAccessibleTest::shouldFollowTheSelectionAndTheFocus() {
     QVERIFY(past->child(2)->state().focused);
     QVERIFY(!past->child(1)->state().focused);
     QCOMPARE(past->focusChild(), past->child(2));
+}
+
+void ArchiveAccessibleTest::shouldActOnAnEntryAsAReaderOrTheMenuKeyDoes() {
+    // GIVEN three entries
+    const ArchivedItem e1 = archived(u"One"_s), e2 = archived(u"Two"_s), e3 = archived(u"Three"_s);
+    ArchiveFixture a;
+    a.open({{u"2026-06-14"_s, {e1, e2, e3}}});
+    ArchivePastAccessible* past = pastList(a);
+    // WHEN a reader presses the second THEN it alone is selected, as after a click
+    QAccessibleActionInterface* second = past->child(1)->actionInterface();
+    QVERIFY(second);
+    QCOMPARE(second->actionNames(), (QStringList{QAccessibleActionInterface::pressAction(),
+                                                 QAccessibleActionInterface::showMenuAction()}));
+    second->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(a.f.sel->archiveSelection(), QSet<TaskId>{e2.id});
+    QCOMPARE(a.f.sel->archiveLeadID(), e2.id);
+
+    // WHEN the Menu key is pressed on the focused list THEN the menu is that of the lead entry
+    a.past()->setFocus(Qt::TabFocusReason);
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                          a.past()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(a.past(), &key);
+    QVERIFY(key.isAccepted());
+    auto* menu = a.past()->findChild<QMenu*>(u"archivedRowMenu"_s);
+    QVERIFY(menu);
+    QVERIFY(menu->isVisible());
+    QVERIFY(menu->geometry().top() >=
+            a.past()->mapToGlobal(a.past()->entryRect(e2.id).topLeft()).y());
+    menu->findChild<QAction*>(u"deleteAction"_s)->trigger();
+    delete menu;
+    QApplication::processEvents();
+    QCOMPARE(a.past()->days().first().entries.size(), 2);
+    QCOMPARE(past->child(1)->text(QAccessible::Name), u"Three"_s);
+
+    // WHEN the reader asks for an entry's menu THEN it opens for that entry
+    past->child(0)->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    menu = a.past()->findChild<QMenu*>(u"archivedRowMenu"_s);
+    QVERIFY(menu);
+    menu->findChild<QAction*>(u"bringBackAction"_s)->trigger();
+    delete menu;
+    QApplication::processEvents();
+    QCOMPARE(a.store().items().constLast().text, u"One"_s);
 }
 
 QTEST_MAIN(ArchiveAccessibleTest)

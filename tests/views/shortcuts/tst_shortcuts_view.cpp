@@ -1,5 +1,6 @@
 #include "language/i18n.h"
 #include "language/scoped_env.h"
+#include "state/interface_language.h"
 #include "state/uistate.h"
 #include "views/common/text_block.h"
 #include "views/shortcuts/shortcuts_panel.h"
@@ -23,6 +24,7 @@ struct ShortcutsFixture {
     QTemporaryDir root;
     QSettings prefs{root.filePath(u"prefs.ini"_s), QSettings::IniFormat};
     UIState ui{&prefs};
+    InterfaceLanguage language{ui};
     ShortcutsView::QuickAddKeyShown quickAdd{u"Ctrl+Alt+T"_s, true};
 
     std::function<ShortcutsView::QuickAddKeyShown()> quickAddKey() {

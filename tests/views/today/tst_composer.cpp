@@ -1,5 +1,5 @@
-#include "state/palette.h"
 #include "view_fixture.h"
+#include "views/common/view_colours.h"
 #include "views/today/add_field.h"
 
 #include <QTextBlock>
@@ -98,7 +98,7 @@ void ComposerTest::shouldDiscardABlankEntry() {
 
 Marks ComposerTest::marksOfBlock(const QTextBlock& block) const {
     Marks marks;
-    const QColor accent = Palette::pencilRed();
+    const QColor accent = toneColour(m_fixture->view->composer(), Tone::accent);
     for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
         const bool italic = range.format.fontItalic();
         const bool red = range.format.foreground().color() == accent;

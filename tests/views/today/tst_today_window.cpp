@@ -392,7 +392,7 @@ void TodayWindowTest::shouldKeepTheTitleClearOfTheWindowControls() {
     controls.setGeometry(0, 0, 90, 40);
     QApplication::processEvents();
     QVERIFY(clear());
-    // without controls the spec's insets hold
+    // without controls the window's usual insets hold
     header->setControls(nullptr);
     QCOMPARE(title->x(), compact ? 62 : 12);
 }
