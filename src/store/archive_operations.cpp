@@ -66,6 +66,10 @@ std::optional<QList<ArchivePlace>> Store::archiveMatches(const QString& query) c
     return m_archiveSearch.matching(archive(), trimmed);
 }
 
+void Store::prepareArchiveSearch() const {
+    m_archiveSearch.prepare(archive());
+}
+
 qsizetype Store::archivedCount(const QString& query) const {
     if (const auto places = archiveMatches(query))
         return places->size();

@@ -3,6 +3,7 @@
 #include "language/text_search.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <string_view>
 
@@ -90,6 +91,7 @@ ArchiveSearchIndex::FoldedDay ArchiveSearchIndex::fold(const ArchiveDay& day) {
 void ArchiveSearchIndex::align(const Archive& archive) {
     if (archive.constData() == m_aligned.constData() && archive.size() == m_aligned.size())
         return;
+    m_lastQuery.clear(); // the last answer was for another archive
     std::vector<FoldedDay> previous = std::move(m_days);
     m_days.assign(size_t(archive.size()), FoldedDay());
     const qsizetype shift = archive.size() - qsizetype(previous.size());
@@ -105,10 +107,52 @@ void ArchiveSearchIndex::align(const Archive& archive) {
     m_aligned = archive;
 }
 
+ArchiveSearchIndex::~ArchiveSearchIndex() {
+    if (m_stopPreparing)
+        m_stopPreparing->store(true, std::memory_order_relaxed);
+}
+
+void ArchiveSearchIndex::prepare(const Archive& archive) {
+    if (m_prepared.valid()) {
+        if (m_prepared.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return;
+        adoptPrepared();
+    }
+    align(archive);
+    std::vector<int> unfolded;
+    for (qsizetype i = 0; i < archive.size(); ++i) {
+        if (!archive[i].items.isEmpty() && !holds(m_days[size_t(i)], archive[i]))
+            unfolded.push_back(int(i));
+    }
+    if (unfolded.empty())
+        return;
+    m_stopPreparing = std::make_shared<std::atomic<bool>>(false);
+    m_prepared = std::async(std::launch::async,
+                            [archive, unfolded = std::move(unfolded), stop = m_stopPreparing] {
+                                FoldedDays days;
+                                days.reserve(unfolded.size());
+                                for (const int i : unfolded) {
+                                    if (stop->load(std::memory_order_relaxed))
+                                        break;
+                                    days.emplace_back(i, fold(archive[i]));
+                                }
+                                return days;
+                            });
+}
+
+void ArchiveSearchIndex::adoptPrepared() {
+    if (!m_prepared.valid())
+        return;
+    for (auto& [i, day] : m_prepared.get())
+        m_days[size_t(i)] = std::move(day);
+    m_stopPreparing.reset();
+}
+
 const QList<ArchivePlace>& ArchiveSearchIndex::matching(const Archive& archive, QStringView query) {
     if (query == m_lastQuery && archive.constData() == m_aligned.constData() &&
         archive.size() == m_aligned.size())
         return m_lastPlaces;
+    adoptPrepared();
     align(archive);
     m_lastPlaces = search(archive, query);
     m_lastQuery = query.toString();

@@ -4,7 +4,11 @@
 
 #include <QList>
 
+#include <atomic>
+#include <future>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace wendle {
@@ -23,6 +27,16 @@ struct ArchivePlace {
 // no entry that does not match.
 class ArchiveSearchIndex {
 public:
+    ArchiveSearchIndex() = default;
+    ArchiveSearchIndex(const ArchiveSearchIndex&) = delete;
+    ArchiveSearchIndex& operator=(const ArchiveSearchIndex&) = delete;
+    ~ArchiveSearchIndex();
+
+    // Folds the days of the archive that are not folded yet on a thread of their own, so that
+    // the first keystroke finds them folded. The thread reads only its own copy of the archive,
+    // whose lists are shared and detach on any change here; the next search takes the days that
+    // still hold, waiting for the folding if it is not done.
+    void prepare(const Archive& archive);
     // The entries whose text or one of whose notes contains the query (case folded, accents
     // significant), in archive order. The query must not be empty.
     const QList<ArchivePlace>& matching(const Archive& archive, QStringView query);
@@ -34,7 +48,10 @@ private:
         QList<qsizetype> entryStarts;
     };
 
+    using FoldedDays = std::vector<std::pair<int, FoldedDay>>; // by the day's index
+
     QList<ArchivePlace> search(const Archive& archive, QStringView query);
+    void adoptPrepared();
     void align(const Archive& archive);
     static bool holds(const FoldedDay& folded, const ArchiveDay& day);
     static FoldedDay fold(const ArchiveDay& day);
@@ -44,6 +61,9 @@ private:
     // The last answer: the pane and the title line ask the same question on every keystroke.
     QString m_lastQuery;
     QList<ArchivePlace> m_lastPlaces;
+    // Folded from m_aligned: nothing aligns the index again before they are adopted.
+    std::future<FoldedDays> m_prepared;
+    std::shared_ptr<std::atomic<bool>> m_stopPreparing;
 };
 
 } // namespace wendle

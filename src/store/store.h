@@ -133,6 +133,8 @@ public:
     // The same entries by their places in archive(); nullopt when the query is blank and every
     // entry is shown. For what runs on every keystroke over years of archive.
     std::optional<QList<ArchivePlace>> archiveMatches(const QString& query) const;
+    // Readies the archive search off this thread, for a pane about to be searched.
+    void prepareArchiveSearch() const;
     qsizetype archivedCount(const QString& query) const;
     void removeArchived(const QSet<TaskId>& ids);
     void bringBackMany(const QSet<TaskId>& ids);
