@@ -2,12 +2,15 @@
 
 #include "language/i18n.h"
 #include "state/uistate.h"
+#include "store/store.h"
 #include "views/archive/archive_search_field.h"
 #include "views/archive/archive_view.h"
 #include "views/common/text_button.h"
 #include "views/common/view_fonts.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -50,7 +53,16 @@ ArchiveArea::ArchiveArea(const ViewContext& context, QWidget* parent)
          {&UIState::fontDesignChanged, &UIState::textSizeChanged, &UIState::languageChanged})
         connect(ui, setting, this, &ArchiveArea::refresh);
     connect(ui, &UIState::paperToneChanged, this, [this] { update(); });
+    m_search->field()->installEventFilter(this);
     refresh();
+}
+
+// The archive's texts are folded for the search while the user's hand goes to the keys, not on
+// the first keystroke; not when the pane opens, since a pane only read never needs them.
+bool ArchiveArea::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_search->field() && event->type() == QEvent::FocusIn)
+        m_context.store->prepareArchiveSearch();
+    return QWidget::eventFilter(watched, event);
 }
 
 void ArchiveArea::refresh() {

@@ -20,6 +20,9 @@ public:
 
     ArchiveView* pane() const { return m_pane; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void refresh();
 
