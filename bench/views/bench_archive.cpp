@@ -14,6 +14,8 @@
 #include <QScrollBar>
 
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -200,6 +202,46 @@ void BM_ArchiveSearchKey(benchmark::State& state) {
 BENCHMARK(BM_ArchiveSearchKey)
     ->ArgsProduct({{1, 10, 20, 40}, {0, 1, 2, 3, 4, 5}})
     ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// The first key in the search field of a pane just opened in a new window, over an archive not
+// searched before: at once after the field took the focus, or after a pause that stands for the
+// user's hand going from the field to the keys.
+void BM_ArchiveFirstSearchKey(benchmark::State& state) {
+    const int years = int(state.range(0));
+    bench::ViewHarness h;
+    startWithArchive(h, years);
+    std::vector<double> frames;
+    for (auto _ : state) {
+        h.ui->setShowingArchive(false);
+        h.ui->setArchiveQuery(QString());
+        h.store->setArchive(bench::yearsOfArchive(years, h.time.now().date()));
+        h.makeView();
+        showWindow(h);
+        openArchive(h);
+        QLineEdit* field = h.view->findChild<ArchiveSearchField*>()->findChild<QLineEdit*>();
+        field->setFocus();
+        QApplication::processEvents();
+        if (state.range(1))
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        timeFrame(state, frames, [&] {
+            sendKey(field, Qt::Key_X, u"x"_s);
+            QApplication::processEvents();
+            h.view->repaint();
+        });
+    }
+    report(state, frames);
+    state.SetLabel(std::to_string(years) + " years" +
+                   (state.range(1) ? ", after a pause" : ", at once"));
+}
+BENCHMARK(BM_ArchiveFirstSearchKey)
+    ->ArgsProduct({{10, 20, 40}, {0, 1}})
+    ->UseManualTime()
+    ->Iterations(6)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
