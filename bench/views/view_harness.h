@@ -50,6 +50,8 @@ struct ViewHarness {
         services.scheduler = &time;
         services.reduceMotion = [this] { return reduceMotion; };
         services.disk = std::make_shared<MemoryDisk>();
+        // As the program saves: the window's cost of a change leaves the writing to the writer.
+        services.writeInBackground = true;
         store = std::make_unique<Store>(services);
         store->setItems(items);
         ui = std::make_unique<UIState>(&prefs);
