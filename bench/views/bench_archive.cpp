@@ -226,8 +226,10 @@ void BM_ArchiveFirstSearchKey(benchmark::State& state) {
         QLineEdit* field = h.view->findChild<ArchiveSearchField*>()->findChild<QLineEdit*>();
         field->setFocus();
         QApplication::processEvents();
-        if (state.range(1))
+        if (state.range(1)) {
             std::this_thread::sleep_for(std::chrono::milliseconds(150));
+            QApplication::processEvents(); // what the loop did meanwhile, the saved file's news
+        }
         timeFrame(state, frames, [&] {
             sendKey(field, Qt::Key_X, u"x"_s);
             QApplication::processEvents();
