@@ -56,7 +56,7 @@ bool isPrivateFolder(const QString& path) {
            status.st_uid == ::geteuid() && (status.st_mode & 077) == 0;
 }
 
-// With its parents, each private to the user, as the base directory specification asks.
+// With its parents, each private to the user (0700), as XDG folders under the home must be.
 bool makeFolders(const QString& path) {
     if (::mkdir(encoded(path).constData(), 0700) == 0 || errno == EEXIST)
         return true;

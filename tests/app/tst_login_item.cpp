@@ -23,7 +23,7 @@ void writeFile(const QString& path, const QByteArray& text) {
     file.write(text);
 }
 
-// The TryExec value of an entry, unescaped as the desktop entry specification reads strings.
+// The TryExec value of an entry, unescaped as desktops read a desktop-entry string.
 QString tryExecOf(const QString& entry) {
     QFile file(entry);
     if (!file.open(QIODevice::ReadOnly))
