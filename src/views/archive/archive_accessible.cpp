@@ -367,11 +367,6 @@ QAccessible::State ArchiveEntryAccessible::state() const {
     return state;
 }
 
-void* ArchiveEntryAccessible::interface_cast(QAccessible::InterfaceType type) {
-    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
-                                                : nullptr;
-}
-
 QStringList ArchiveEntryAccessible::actionNames() const {
     return {pressAction(), showMenuAction()};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "views/archive/archive_days.h"
+#include "views/common/leaf_accessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -81,7 +82,7 @@ private:
 
 // One past entry: named by its text, its day and notes in the description. Pressed, it is
 // selected as by a click; its menu is the one a right click opens.
-class ArchiveEntryAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class ArchiveEntryAccessible : public LeafAccessible {
 public:
     ArchiveEntryAccessible(ArchivePastView* view, const TaskId& id, int index);
 
@@ -93,24 +94,16 @@ public:
     void setLeaving() { m_leaving = true; }
 
     bool isValid() const override;
-    QObject* object() const override { return nullptr; }
     QWindow* window() const override;
     QAccessibleInterface* focusChild() const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override;
-    void* interface_cast(QAccessible::InterfaceType type) override;
 
     QStringList actionNames() const override;
     void doAction(const QString& name) override;
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
     ArchivePastAccessible* list() const;

@@ -183,11 +183,6 @@ QAccessible::State TickAccessible::state() const {
     return state;
 }
 
-void* TickAccessible::interface_cast(QAccessible::InterfaceType type) {
-    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
-                                                : nullptr;
-}
-
 QStringList TickAccessible::actionNames() const {
     return {toggleAction(), pressAction()};
 }

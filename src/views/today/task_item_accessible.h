@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/todo_item.h"
+#include "views/common/leaf_accessible.h"
 
 #include <QAccessible>
 #include <QPointer>
@@ -65,31 +66,23 @@ private:
 
 // The tick control of a task: a check box, checked when the task is done, named for the task;
 // its action ticks or unticks that task alone.
-class TickAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class TickAccessible : public LeafAccessible {
 public:
     explicit TickAccessible(TaskItemAccessible* item)
         : m_item(item) {}
 
     // QAccessibleInterface
     bool isValid() const override { return m_item->isValid(); }
-    QObject* object() const override { return nullptr; }
     QWindow* window() const override { return m_item->window(); }
     QAccessibleInterface* parent() const override { return m_item; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::CheckBox; }
     QAccessible::State state() const override;
-    void* interface_cast(QAccessible::InterfaceType type) override;
 
     // QAccessibleActionInterface
     QStringList actionNames() const override;
     void doAction(const QString& actionName) override;
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
     TaskItemAccessible* m_item; // owns this one
